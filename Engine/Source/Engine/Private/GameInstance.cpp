@@ -1,0 +1,11 @@
+#include "Engine/GameInstance.h"
+
+void UGameInstance::Init()
+{
+	ReceiveInit();
+}
+
+void UGameInstance::Shutdown()
+{
+	ReceiveShutdown();
+}

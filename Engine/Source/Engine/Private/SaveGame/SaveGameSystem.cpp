@@ -1,0 +1,472 @@
+#include "SaveGame/SaveGameFormat.h"
+
+#include "GameFramework/SaveGame.h"
+#include "Kismet/GameplayStatics.h"
+#include "Misc/Paths.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+DEFINE_LOG_CATEGORY_STATIC(LogSaveGame, Log, All);
+
+namespace
+{
+	namespace Fs = std::filesystem;
+	using namespace SaveGameFormat;
+
+	/** A slot is one file in the SaveGames folder: nothing in its name may lead anywhere else. */
+	bool IsValidSlotName(const FString& SlotName, FString& OutWhy)
+	{
+		if (SlotName.IsEmpty())
+		{
+			OutWhy = TEXT("empty slot name");
+			return false;
+		}
+		for (int32 Index = 0; Index < SlotName.Len(); ++Index)
+		{
+			const unsigned char Char = (unsigned char)SlotName[Index];
+			if (Char < 0x20 || Char == 0x7f)
+			{
+				OutWhy = TEXT("control character in slot name");
+				return false;
+			}
+			if (Char == '/' || Char == '\\' || Char == ':')
+			{
+				OutWhy = TEXT("path separator in slot name");
+				return false;
+			}
+		}
+		if (SlotName.Contains(TEXT("..")))
+		{
+			OutWhy = TEXT("'..' in slot name");
+			return false;
+		}
+		return true;
+	}
+
+	Fs::path SaveGamesDir()
+	{
+		return Fs::path(FPaths::ProjectSavedDir().ToStdString()) / "SaveGames";
+	}
+
+	Fs::path SlotPath(const FString& SlotName)
+	{
+		return SaveGamesDir() / (SlotName.ToStdString() + ".sav");
+	}
+
+	// Writing: reflected SaveGame properties to tags.
+
+	bool ExportValue(const ::FProperty* Property, const void* Value, SaveGameFormat::FProperty& Out);
+
+	void ExportStruct(const UStruct* Struct, const void* Value, std::vector<SaveGameFormat::FProperty>& OutFields)
+	{
+		for (::FProperty* Member : Struct->GetPropertyLink())
+		{
+			SaveGameFormat::FProperty Field;
+			if (ExportValue(Member, Member->ContainerPtrToValuePtr<void>(Value), Field))
+			{
+				OutFields.push_back(std::move(Field));
+			}
+		}
+	}
+
+	void ExportEnum(const UEnum* Enum, int64 EnumValue, SaveGameFormat::FProperty& Out)
+	{
+		Out.Type = EValueType::Enum;
+		Out.EnumName = Enum->GetName().ToStdString();
+		Out.EnumPackage = Enum->GetPackage() ? Enum->GetPackage()->GetName().ToStdString() : std::string();
+		// The engine stores enumerators by their qualified name, "EType::Value".
+		Out.String = (Enum->GetName() + TEXT("::") + Enum->GetNameStringByValue(EnumValue)).ToStdString();
+	}
+
+	bool ExportValue(const ::FProperty* Property, const void* Value, SaveGameFormat::FProperty& Out)
+	{
+		Out.Name = Property->GetName().ToStdString();
+		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
+		{
+			Out.Type = EValueType::Bool;
+			Out.bBool = Bool->GetPropertyValue(Value);
+		}
+		else if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+		{
+			ExportEnum(EnumProperty->GetEnum(), EnumProperty->GetValue(Value), Out);
+			Out.TypeName = "EnumProperty";
+		}
+		else if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
+		{
+			if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
+			{
+				ExportEnum(Enum, Numeric->GetSignedIntPropertyValue(Value), Out);
+				Out.TypeName = "ByteProperty";
+			}
+			else if (CastField<FFloatProperty>(Property))
+			{
+				Out.Type = EValueType::Float;
+				Out.Float = *static_cast<const float*>(Value);
+			}
+			else if (CastField<FDoubleProperty>(Property))
+			{
+				Out.Type = EValueType::Double;
+				Out.Double = *static_cast<const double*>(Value);
+			}
+			else if (CastField<FInt8Property>(Property) || CastField<FInt16Property>(Property) || CastField<FIntProperty>(Property) || CastField<FInt64Property>(Property))
+			{
+				Out.Type = CastField<FInt8Property>(Property) ? EValueType::Int8 : CastField<FInt16Property>(Property) ? EValueType::Int16 : CastField<FIntProperty>(Property) ? EValueType::Int : EValueType::Int64;
+				Out.Int = Numeric->GetSignedIntPropertyValue(Value);
+			}
+			else
+			{
+				Out.Type = CastField<FByteProperty>(Property) ? EValueType::Byte : CastField<FUInt16Property>(Property) ? EValueType::UInt16 : CastField<FUInt32Property>(Property) ? EValueType::UInt32 : EValueType::UInt64;
+				Out.UInt = (uint64_t)Numeric->GetSignedIntPropertyValue(Value);
+			}
+		}
+		else if (CastField<FNameProperty>(Property))
+		{
+			Out.Type = EValueType::Name;
+			Out.String = static_cast<const FName*>(Value)->ToString().ToStdString();
+		}
+		else if (CastField<FStrProperty>(Property))
+		{
+			Out.Type = EValueType::Str;
+			Out.String = static_cast<const FString*>(Value)->ToStdString();
+		}
+		else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+		{
+			Out.Type = EValueType::Struct;
+			Out.StructName = StructProperty->Struct->GetName().ToStdString();
+			Out.StructPackage = StructProperty->Struct->GetPackage() ? StructProperty->Struct->GetPackage()->GetName().ToStdString() : std::string();
+			if (IsWellKnownBinaryStruct(Out.StructName))
+			{
+				// The engine's vectors and rotators are stored as their doubles, in member order.
+				Out.bNativeSerialized = true;
+				for (::FProperty* Member : StructProperty->Struct->GetPropertyLink())
+				{
+					const double Component = *Member->ContainerPtrToValuePtr<double>(Value);
+					const uint8_t* Bytes = reinterpret_cast<const uint8_t*>(&Component);
+					Out.Raw.insert(Out.Raw.end(), Bytes, Bytes + sizeof(double));
+				}
+			}
+			else
+			{
+				ExportStruct(StructProperty->Struct, Value, Out.StructFields);
+			}
+		}
+		else
+		{
+			// Object references, containers and events have no place in a settings slot.
+			return false;
+		}
+		return true;
+	}
+
+	// Reading: tags back onto the reflected properties of a new object.
+
+	bool ImportValue(const ::FProperty* Property, void* Value, const SaveGameFormat::FProperty& Stored);
+
+	void ImportStruct(const UStruct* Struct, void* Value, const std::vector<SaveGameFormat::FProperty>& Fields)
+	{
+		for (const SaveGameFormat::FProperty& Field : Fields)
+		{
+			::FProperty* Member = Struct->FindPropertyByName(FName(FString(Field.Name)));
+			if (Member && Field.ArrayIndex == 0)
+			{
+				ImportValue(Member, Member->ContainerPtrToValuePtr<void>(Value), Field);
+			}
+		}
+	}
+
+	bool ImportEnum(const UEnum* Enum, const SaveGameFormat::FProperty& Stored, int64& OutValue)
+	{
+		OutValue = Enum->GetValueByNameString(FString(Stored.String));
+		return OutValue != INDEX_NONE;
+	}
+
+	/** A stored value of another type than the property is skipped: the property keeps its default. */
+	bool ImportValue(const ::FProperty* Property, void* Value, const SaveGameFormat::FProperty& Stored)
+	{
+		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
+		{
+			if (Stored.Type != EValueType::Bool)
+			{
+				return false;
+			}
+			Bool->SetPropertyValue(Value, Stored.bBool);
+			return true;
+		}
+		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+		{
+			int64 EnumValue = 0;
+			if (Stored.Type != EValueType::Enum || !ImportEnum(EnumProperty->GetEnum(), Stored, EnumValue))
+			{
+				return false;
+			}
+			EnumProperty->SetValue(Value, EnumValue);
+			return true;
+		}
+		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
+		{
+			if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
+			{
+				int64 EnumValue = 0;
+				if (Stored.Type != EValueType::Enum || !ImportEnum(Enum, Stored, EnumValue))
+				{
+					return false;
+				}
+				Numeric->SetIntPropertyValue(Value, EnumValue);
+				return true;
+			}
+			const EValueType Expected = CastField<FFloatProperty>(Property) ? EValueType::Float
+				: CastField<FDoubleProperty>(Property) ? EValueType::Double
+				: CastField<FInt8Property>(Property) ? EValueType::Int8
+				: CastField<FInt16Property>(Property) ? EValueType::Int16
+				: CastField<FIntProperty>(Property) ? EValueType::Int
+				: CastField<FInt64Property>(Property) ? EValueType::Int64
+				: CastField<FByteProperty>(Property) ? EValueType::Byte
+				: CastField<FUInt16Property>(Property) ? EValueType::UInt16
+				: CastField<FUInt32Property>(Property) ? EValueType::UInt32
+				: EValueType::UInt64;
+			if (Stored.Type != Expected)
+			{
+				return false;
+			}
+			switch (Expected)
+			{
+				case EValueType::Float:
+					*static_cast<float*>(Value) = Stored.Float;
+					break;
+				case EValueType::Double:
+					*static_cast<double*>(Value) = Stored.Double;
+					break;
+				case EValueType::Int8:
+				case EValueType::Int16:
+				case EValueType::Int:
+				case EValueType::Int64:
+					Numeric->SetIntPropertyValue(Value, Stored.Int);
+					break;
+				default:
+					Numeric->SetIntPropertyValue(Value, (int64)Stored.UInt);
+					break;
+			}
+			return true;
+		}
+		if (CastField<FNameProperty>(Property))
+		{
+			if (Stored.Type != EValueType::Name)
+			{
+				return false;
+			}
+			*static_cast<FName*>(Value) = FName(FString(Stored.String));
+			return true;
+		}
+		if (CastField<FStrProperty>(Property))
+		{
+			if (Stored.Type != EValueType::Str)
+			{
+				return false;
+			}
+			*static_cast<FString*>(Value) = FString(Stored.String);
+			return true;
+		}
+		if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+		{
+			if (Stored.Type != EValueType::Struct || Stored.StructName != StructProperty->Struct->GetName().ToStdString())
+			{
+				return false;
+			}
+			if (!Stored.bNativeSerialized)
+			{
+				ImportStruct(StructProperty->Struct, Value, Stored.StructFields);
+				return true;
+			}
+			const TArray<::FProperty*>& Members = StructProperty->Struct->GetPropertyLink();
+			if (Stored.Raw.size() != Members.Num() * sizeof(double))
+			{
+				// Engine 4 wrote these as floats; a size we do not expect keeps the default.
+				return false;
+			}
+			for (int32 Index = 0; Index < Members.Num(); ++Index)
+			{
+				std::memcpy(Members[Index]->ContainerPtrToValuePtr<double>(Value), Stored.Raw.data() + Index * sizeof(double), sizeof(double));
+			}
+			return true;
+		}
+		return false;
+	}
+
+	bool ReadWholeFile(const Fs::path& Path, std::vector<uint8_t>& OutBytes, FString& OutWhy)
+	{
+		std::error_code Error;
+		const uintmax_t Size = Fs::file_size(Path, Error);
+		if (Error)
+		{
+			OutWhy = TEXT("cannot read the file");
+			return false;
+		}
+		if (Size > MaxFileSize)
+		{
+			OutWhy = FString::Printf(TEXT("file of %llu bytes is too large"), (unsigned long long)Size);
+			return false;
+		}
+		std::ifstream Stream(Path, std::ios::binary);
+		OutBytes.resize((size_t)Size);
+		if (!Stream.read(reinterpret_cast<char*>(OutBytes.data()), (std::streamsize)Size))
+		{
+			OutWhy = TEXT("cannot read the file");
+			return false;
+		}
+		return true;
+	}
+
+	/** Keeps a slot file we could not read beside the slot, so the next save destroys no player data. */
+	void KeepUnreadableFile(const Fs::path& Path)
+	{
+		std::error_code Error;
+		Fs::copy_file(Path, Fs::path(Path.string() + ".unreadable"), Fs::copy_options::overwrite_existing, Error);
+	}
+
+	/** Writes beside the slot, flushes to disk, then renames over it: a crash never leaves a torn slot. */
+	bool WriteAtomically(const Fs::path& Path, const std::vector<uint8_t>& Bytes, FString& OutWhy)
+	{
+		std::error_code Error;
+		Fs::create_directories(Path.parent_path(), Error);
+		const std::string TempPath = Path.string() + FString::Printf(TEXT(".tmp%d"), (int32)getpid()).ToStdString();
+		const int File = ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+		if (File < 0)
+		{
+			OutWhy = FString::Printf(TEXT("cannot create %s: %s"), TempPath.c_str(), std::strerror(errno));
+			return false;
+		}
+		size_t Written = 0;
+		while (Written < Bytes.size())
+		{
+			const ssize_t Count = ::write(File, Bytes.data() + Written, Bytes.size() - Written);
+			if (Count <= 0)
+			{
+				if (Count < 0 && errno == EINTR)
+				{
+					continue;
+				}
+				OutWhy = FString::Printf(TEXT("write failed: %s"), std::strerror(errno));
+				::close(File);
+				::unlink(TempPath.c_str());
+				return false;
+			}
+			Written += (size_t)Count;
+		}
+		if (::fsync(File) != 0 || ::close(File) != 0)
+		{
+			OutWhy = FString::Printf(TEXT("flush failed: %s"), std::strerror(errno));
+			::unlink(TempPath.c_str());
+			return false;
+		}
+		if (std::rename(TempPath.c_str(), Path.c_str()) != 0)
+		{
+			OutWhy = FString::Printf(TEXT("rename failed: %s"), std::strerror(errno));
+			::unlink(TempPath.c_str());
+			return false;
+		}
+		return true;
+	}
+}
+
+bool UGameplayStatics::DoesSaveGameExist(const FString& SlotName, const int32 UserIndex)
+{
+	FString Why;
+	std::error_code Error;
+	return UserIndex == 0 && IsValidSlotName(SlotName, Why) && Fs::is_regular_file(SlotPath(SlotName), Error);
+}
+
+bool UGameplayStatics::SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex)
+{
+	FString Why;
+	if (!SaveGameObject)
+	{
+		Why = TEXT("no save game object");
+	}
+	else if (UserIndex != 0)
+	{
+		Why = TEXT("only user 0 has save slots");
+	}
+	else if (IsValidSlotName(SlotName, Why))
+	{
+		FSaveGameData Data;
+		Data.Header = MakeDefaultHeader(SaveGameObject->GetClass()->GetPathName().ToStdString());
+		for (::FProperty* Property : SaveGameObject->GetClass()->GetPropertyLink())
+		{
+			SaveGameFormat::FProperty Stored;
+			if (Property->HasAnyPropertyFlags(CPF_SaveGame) && ExportValue(Property, Property->ContainerPtrToValuePtr<void>(SaveGameObject), Stored))
+			{
+				Data.Properties.push_back(std::move(Stored));
+			}
+		}
+		if (WriteAtomically(SlotPath(SlotName), Write(Data), Why))
+		{
+			UE_LOG(LogSaveGame, Log, TEXT("Save %s"), *SlotName);
+			return true;
+		}
+	}
+	UE_LOG(LogSaveGame, Warning, TEXT("Save %s failed: %s"), *SlotName, *Why);
+	return false;
+}
+
+USaveGame* UGameplayStatics::LoadGameFromSlot(const FString& SlotName, const int32 UserIndex)
+{
+	auto Fail = [&SlotName](const FString& Why) -> USaveGame* {
+		UE_LOG(LogSaveGame, Warning, TEXT("Load %s failed: %s"), *SlotName, *Why);
+		return nullptr;
+	};
+	FString Why;
+	if (UserIndex != 0)
+	{
+		return Fail(TEXT("only user 0 has save slots"));
+	}
+	if (!IsValidSlotName(SlotName, Why))
+	{
+		return Fail(Why);
+	}
+	const Fs::path Path = SlotPath(SlotName);
+	std::error_code Error;
+	if (!Fs::is_regular_file(Path, Error))
+	{
+		return Fail(TEXT("no such slot"));
+	}
+	std::vector<uint8_t> Bytes;
+	FSaveGameData Data;
+	std::string ReadError;
+	if (!ReadWholeFile(Path, Bytes, Why))
+	{
+		KeepUnreadableFile(Path);
+		return Fail(Why);
+	}
+	if (!Read(Bytes.data(), Bytes.size(), Data, ReadError))
+	{
+		KeepUnreadableFile(Path);
+		return Fail(FString(ReadError));
+	}
+	UClass* Class = FindClassByPath(FString(Data.Header.SaveGameClassPath));
+	if (!Class || !Class->IsChildOf(USaveGame::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		KeepUnreadableFile(Path);
+		return Fail(FString::Printf(TEXT("unknown save game class %s"), Data.Header.SaveGameClassPath.c_str()));
+	}
+	// Made from the class defaults, then the stored values: what the slot lacks keeps its default.
+	USaveGame* SaveGame = NewObject<USaveGame>(GetTransientPackage(), Class);
+	for (const SaveGameFormat::FProperty& Stored : Data.Properties)
+	{
+		::FProperty* Property = Class->FindPropertyByName(FName(FString(Stored.Name)));
+		if (Property && Property->HasAnyPropertyFlags(CPF_SaveGame) && Stored.ArrayIndex == 0)
+		{
+			ImportValue(Property, Property->ContainerPtrToValuePtr<void>(SaveGame), Stored);
+		}
+	}
+	UE_LOG(LogSaveGame, Log, TEXT("Load %s"), *SlotName);
+	return SaveGame;
+}

@@ -1,0 +1,287 @@
+#include "EngineLoop.h"
+
+#include "ConfigFile.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
+#include "HAL/PlatformMisc.h"
+#include "Misc/App.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "StartupChecks.h"
+#include "UObject/ContentClass.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <cstdlib>
+#include <cstring>
+
+DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
+
+void UObjectShutdown();
+
+namespace
+{
+	const TCHAR* MapsSection = TEXT("/Script/EngineSettings.GameMapsSettings");
+
+	bool ReadNumber(const char* Text, int64& Out)
+	{
+		char* End = nullptr;
+		const long long Value = std::strtoll(Text, &End, 10);
+		if (!Text[0] || *End || Value < 0)
+		{
+			return false;
+		}
+		Out = Value;
+		return true;
+	}
+}
+
+const TCHAR* FLaunchOptions::Usage()
+{
+	return TEXT("usage: tessaryn [--project DIR] [--saved DIR] [--script FILE|-] [--log] [--log-events]\n"
+				"                [--max-frames N] [--help]\n");
+}
+
+bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& Out, FString& OutError)
+{
+	for (int32 Index = 1; Index < ArgC; ++Index)
+	{
+		const char* Arg = ArgV[Index];
+		auto NeedValue = [&](const char* Name) -> const char* {
+			if (Index + 1 >= ArgC)
+			{
+				OutError = FString::Printf(TEXT("%s needs a value"), Name);
+				return nullptr;
+			}
+			return ArgV[++Index];
+		};
+		if (!std::strcmp(Arg, "--project"))
+		{
+			const char* Value = NeedValue(Arg);
+			if (!Value)
+			{
+				return false;
+			}
+			Out.ProjectDir = Value;
+		}
+		else if (!std::strcmp(Arg, "--saved"))
+		{
+			const char* Value = NeedValue(Arg);
+			if (!Value)
+			{
+				return false;
+			}
+			Out.SavedDir = Value;
+		}
+		else if (!std::strcmp(Arg, "--script"))
+		{
+			const char* Value = NeedValue(Arg);
+			if (!Value)
+			{
+				return false;
+			}
+			Out.ScriptPath = Value;
+			Out.bScript = true;
+		}
+		else if (!std::strcmp(Arg, "--max-frames"))
+		{
+			const char* Value = NeedValue(Arg);
+			if (!Value || !ReadNumber(Value, Out.MaxFrames))
+			{
+				OutError = TEXT("--max-frames needs a number of frames");
+				return false;
+			}
+		}
+		else if (!std::strcmp(Arg, "--log"))
+		{
+			Out.bLog = true;
+		}
+		else if (!std::strcmp(Arg, "--log-events"))
+		{
+			Out.bLogEvents = true;
+		}
+		else if (!std::strcmp(Arg, "--help") || !std::strcmp(Arg, "-h"))
+		{
+			Out.bHelp = true;
+		}
+		else
+		{
+			OutError = FString::Printf(TEXT("unknown option '%s'"), Arg);
+			return false;
+		}
+	}
+	return true;
+}
+
+FEngineLoop::FEngineLoop(const FLaunchOptions& InOptions) : Options(InOptions)
+{
+}
+
+FEngineLoop::~FEngineLoop()
+{
+	if (bInitialized && !bExited)
+	{
+		Exit();
+	}
+}
+
+uint64 FEngineLoop::GetFrameCount() const
+{
+	return GFrameCounter;
+}
+
+int32 FEngineLoop::PreInit(FString& OutError)
+{
+	FString ProjectDir = Options.ProjectDir;
+	if (ProjectDir.IsEmpty())
+	{
+		ProjectDir = FPaths::FileExists(TEXT("Tessaryn.uproject")) ? FString(TEXT(".")) : FString(TEXT(TESSARYN_SOURCE_DIR));
+	}
+	if (!ProjectDir.EndsWith(TEXT("/")))
+	{
+		ProjectDir += TEXT("/");
+	}
+	FPaths::SetProjectDir(ProjectDir);
+	FPaths::SetProjectSavedDir(Options.SavedDir.IsEmpty() ? ProjectDir + TEXT("Saved/") : Options.SavedDir);
+	GLogScriptEvents = Options.bLogEvents;
+	ResetEngineExitRequest();
+
+	UObjectBuildAll();
+	for (const FName& ModuleName : FModuleManager::Get().GetRegisteredModuleNames())
+	{
+		FModuleManager::Get().LoadModule(ModuleName);
+	}
+
+	TArray<FString> ContentErrors;
+	if (!FContentLibrary::Get().Build(ContentErrors))
+	{
+		OutError = TEXT("Content: ") + FString::Join(ContentErrors, TEXT("\nContent: "));
+		return 2;
+	}
+	return ReadProjectSettings(OutError);
+}
+
+int32 FEngineLoop::ReadProjectSettings(FString& OutError)
+{
+	const FString ConfigPath = FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini");
+	FConfigFile Config;
+	if (!Config.Read(ConfigPath, OutError))
+	{
+		return 2;
+	}
+	FStartupSettings Settings;
+	auto ReadClass = [&](const TCHAR* Key, UClass* BaseClass, UClass*& OutClass, FString& OutLocation) -> bool {
+		const FConfigFile::FValue* Value = Config.Find(MapsSection, Key);
+		if (!Value)
+		{
+			OutError = FString::Printf(TEXT("%s: [%s] has no %s"), *ConfigPath, MapsSection, Key);
+			return false;
+		}
+		OutLocation = FString::Printf(TEXT("%s:%d"), *ConfigPath, Value->Line);
+		OutClass = FindClassByPath(Value->Value);
+		if (!OutClass)
+		{
+			OutError = FString::Printf(TEXT("%s: %s: no class '%s'"), *OutLocation, Key, *Value->Value);
+			return false;
+		}
+		if (!OutClass->IsChildOf(BaseClass))
+		{
+			OutError = FString::Printf(TEXT("%s: %s: %s is not a %s"), *OutLocation, Key, *OutClass->GetName(), *BaseClass->GetName());
+			return false;
+		}
+		if (OutClass->HasAnyClassFlags(CLASS_Abstract))
+		{
+			OutError = FString::Printf(TEXT("%s: %s: %s is abstract"), *OutLocation, Key, *OutClass->GetName());
+			return false;
+		}
+		return true;
+	};
+	if (!ReadClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass(), GameInstanceClass, Settings.GameInstanceClassLocation)
+		|| !ReadClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass(), GameModeClass, Settings.GameModeClassLocation))
+	{
+		return 2;
+	}
+	const FConfigFile::FValue* Map = Config.Find(MapsSection, TEXT("GameDefaultMap"));
+	if (!Map || Map->Value.IsEmpty())
+	{
+		OutError = FString::Printf(TEXT("%s: [%s] has no GameDefaultMap"), *ConfigPath, MapsSection);
+		return 2;
+	}
+	DefaultMap = Map->Value;
+
+	Settings.GameInstanceClass = GameInstanceClass;
+	Settings.GameModeClass = GameModeClass;
+	Settings.DefaultMap = DefaultMap;
+	TArray<FString> Errors;
+	FStartupChecks::Run(Settings, Errors);
+	if (Errors.Num() > 0)
+	{
+		OutError = FString::Join(Errors, TEXT("\n"));
+		return 2;
+	}
+	return 0;
+}
+
+int32 FEngineLoop::Init(FString& OutError)
+{
+	UE_LOG(LogInit, Log, TEXT("Project %s"), FApp::GetProjectName());
+	GameInstance = NewObject<UGameInstance>(GetTransientPackage(), GameInstanceClass);
+	UE_LOG(LogInit, Log, TEXT("Game instance %s (%s)"), *GameInstance->GetName(), *GameInstanceClass->GetName());
+
+	// The world and its audio exist before Init, so what the game instance sets up there is kept.
+	const FString MapName = FPaths::GetBaseFilename(DefaultMap);
+	World = UWorld::CreateWorld(GameInstance, FName(MapName), true);
+	GameInstance->SetWorld(World);
+	GameInstance->Init();
+	UE_LOG(LogInit, Log, TEXT("Map %s"), *MapName);
+	bInitialized = true;
+	return 0;
+}
+
+void FEngineLoop::Tick()
+{
+	++GFrameCounter;
+	if (World)
+	{
+		World->Tick(FixedDeltaSeconds);
+	}
+}
+
+bool FEngineLoop::ShouldExit() const
+{
+	if (IsEngineExitRequested())
+	{
+		return true;
+	}
+	return Options.MaxFrames >= 0 && (int64)GFrameCounter >= Options.MaxFrames;
+}
+
+void FEngineLoop::Exit()
+{
+	if (bExited)
+	{
+		return;
+	}
+	bExited = true;
+	if (GameInstance)
+	{
+		GameInstance->Shutdown();
+	}
+	FModuleManager::Get().ShutdownModules();
+	GameInstance = nullptr;
+	World = nullptr;
+	if (Options.bFullShutdown)
+	{
+		UObjectShutdown();
+	}
+	else
+	{
+		CollectGarbage();
+	}
+}
+
+void FEngineLoop::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(GameInstance);
+	Collector.AddReferencedObject(World);
+}

@@ -1,0 +1,62 @@
+#include "EngineLoop.h"
+#include "Logging/LogSink.h"
+#include "ScriptRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+int main(int ArgC, char** ArgV)
+{
+	FLaunchOptions Options;
+	FString Error;
+	if (!FLaunchOptions::Parse(ArgC, ArgV, Options, Error))
+	{
+		std::fprintf(stderr, "tessaryn: %s\n%s", *Error, FLaunchOptions::Usage());
+		return 2;
+	}
+	if (Options.bHelp)
+	{
+		std::fputs(FLaunchOptions::Usage(), stdout);
+		return 0;
+	}
+
+	const bool bInteractive = !Options.bScript && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+	// Headless runs always print the log; that is how a session is read.
+	FLogSink::Get().SetPrintToStdout(Options.bLog || !bInteractive || Options.bScript);
+
+	std::ifstream ScriptFile;
+	if (Options.bScript && Options.ScriptPath != TEXT("-"))
+	{
+		ScriptFile.open(Options.ScriptPath.ToStdString());
+		if (!ScriptFile)
+		{
+			std::fprintf(stderr, "%s: cannot be read\n", *Options.ScriptPath);
+			return 2;
+		}
+	}
+
+	FEngineLoop Loop(Options);
+	int32 Status = Loop.PreInit(Error);
+	if (Status == 0)
+	{
+		Status = Loop.Init(Error);
+	}
+	if (Status != 0)
+	{
+		std::fprintf(stderr, "%s\n", *Error);
+		return Status;
+	}
+
+	FScriptRunner Runner(Loop);
+	std::istream& Input = ScriptFile.is_open() ? static_cast<std::istream&>(ScriptFile) : std::cin;
+	const FString InputName = ScriptFile.is_open() ? Options.ScriptPath : FString(TEXT("<stdin>"));
+	Status = Runner.Run(Input, InputName, Error);
+	if (Status != 0)
+	{
+		std::fprintf(stderr, "%s\n", *Error);
+	}
+	Loop.Exit();
+	return Status;
+}

@@ -1,0 +1,322 @@
+#include "ScriptRunner.h"
+
+#include "ConsoleCommands.h"
+#include "EngineLoop.h"
+#include "Engine/GameInstance.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectArray.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+
+#include <cstdlib>
+#include <string>
+
+DEFINE_LOG_CATEGORY_STATIC(LogConsole, Log, All);
+DEFINE_LOG_CATEGORY_STATIC(LogScriptRunner, Log, All);
+
+bool SplitScriptLine(const FString& Line, TArray<FString>& OutWords)
+{
+	FString Word;
+	bool bInQuotes = false;
+	bool bHasWord = false;
+	for (int32 Index = 0; Index < Line.Len(); ++Index)
+	{
+		const TCHAR Char = Line[Index];
+		if (Char == '"')
+		{
+			bInQuotes = !bInQuotes;
+			bHasWord = true;
+			continue;
+		}
+		if (!bInQuotes && (Char == ' ' || Char == '\t'))
+		{
+			if (bHasWord)
+			{
+				OutWords.Add(Word);
+				Word.Empty();
+				bHasWord = false;
+			}
+			continue;
+		}
+		Word += Char;
+		bHasWord = true;
+	}
+	if (bHasWord)
+	{
+		OutWords.Add(Word);
+	}
+	return !bInQuotes;
+}
+
+static FString StripComment(const FString& Line)
+{
+	bool bInQuotes = false;
+	for (int32 Index = 0; Index < Line.Len(); ++Index)
+	{
+		if (Line[Index] == '"')
+		{
+			bInQuotes = !bInQuotes;
+		}
+		else if (Line[Index] == '#' && !bInQuotes)
+		{
+			return Line.Left(Index);
+		}
+	}
+	return Line;
+}
+
+int32 FScriptRunner::Run(std::istream& Input, const FString& FileName, FString& OutError)
+{
+	std::string RawLine;
+	int32 LineNumber = 0;
+	while (!Loop.ShouldExit() && std::getline(Input, RawLine))
+	{
+		++LineNumber;
+		FString Error;
+		if (!Execute(FString(RawLine), Error))
+		{
+			OutError = FString::Printf(TEXT("%s:%d: %s"), *FileName, LineNumber, *Error);
+			return 2;
+		}
+	}
+	return 0;
+}
+
+bool FScriptRunner::Execute(const FString& Line, FString& OutError)
+{
+	TArray<FString> Words;
+	if (!SplitScriptLine(StripComment(Line), Words))
+	{
+		OutError = TEXT("a quote is not closed");
+		return false;
+	}
+	if (Words.Num() == 0)
+	{
+		return true;
+	}
+	const FString Command = Words[0].ToLower();
+	if (Command == TEXT("tick"))
+	{
+		return Tick(Words, OutError);
+	}
+	if (Command == TEXT("ke"))
+	{
+		return CallFunction(Words, OutError);
+	}
+	if (Command == TEXT("get"))
+	{
+		return GetProperty(Words, OutError);
+	}
+	if (Command == TEXT("console"))
+	{
+		return Console(Words, OutError);
+	}
+	if (Command == TEXT("echo"))
+	{
+		FString Text;
+		for (int32 Index = 1; Index < Words.Num(); ++Index)
+		{
+			Text += (Index > 1 ? TEXT(" ") : TEXT("")) + Words[Index];
+		}
+		UE_LOG(LogScriptRunner, Log, TEXT("%s"), *Text);
+		return true;
+	}
+	if (Command == TEXT("gc"))
+	{
+		CollectGarbage();
+		return true;
+	}
+	OutError = FString::Printf(TEXT("unknown command '%s'"), *Words[0]);
+	return false;
+}
+
+bool FScriptRunner::Tick(const TArray<FString>& Args, FString& OutError)
+{
+	int64 Frames = 1;
+	if (Args.Num() > 2)
+	{
+		OutError = TEXT("tick takes at most one number of frames");
+		return false;
+	}
+	if (Args.Num() == 2)
+	{
+		char* End = nullptr;
+		Frames = std::strtoll(*Args[1], &End, 10);
+		if (*End || Frames < 0)
+		{
+			OutError = FString::Printf(TEXT("'%s' is not a number of frames"), *Args[1]);
+			return false;
+		}
+	}
+	for (int64 Frame = 0; Frame < Frames && !Loop.ShouldExit(); ++Frame)
+	{
+		Loop.Tick();
+	}
+	return true;
+}
+
+TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
+{
+	TArray<UObject*> Objects;
+	if (Target.Equals(TEXT("GameInstance"), ESearchCase::IgnoreCase))
+	{
+		if (UObject* GameInstance = Loop.GetGameInstance())
+		{
+			Objects.Add(GameInstance);
+		}
+		return Objects;
+	}
+	const FName WantedName(Target);
+	auto ForEachLiveObject = [](auto&& Visit) {
+		for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+		{
+			UObject* Object = GUObjectArray.IndexToObject(Index);
+			if (Object && !Object->IsGarbage() && !Object->HasAnyFlags(RF_ClassDefaultObject))
+			{
+				Visit(Object);
+			}
+		}
+	};
+	ForEachLiveObject([&](UObject* Object) {
+		if (Object->GetFName() == WantedName)
+		{
+			Objects.Add(Object);
+		}
+	});
+	if (Objects.Num() > 0)
+	{
+		return Objects;
+	}
+	if (UClass* Class = FindClassByName(Target))
+	{
+		ForEachLiveObject([&](UObject* Object) {
+			if (Object->IsA(Class))
+			{
+				Objects.Add(Object);
+			}
+		});
+	}
+	return Objects;
+}
+
+/** A parameter block for one call, constructed and destroyed as the function's parameters. */
+struct FParameterBlock
+{
+	explicit FParameterBlock(UFunction* InFunction) : Function(InFunction)
+	{
+		Memory.SetNumZeroed(FMath::Max(Function->GetPropertiesSize(), 1) + 16);
+		Function->InitializeStruct(Data());
+	}
+	~FParameterBlock() { Function->DestroyStruct(Data()); }
+	void* Data()
+	{
+		// Keeps the block aligned for any parameter type.
+		const uintptr_t Address = reinterpret_cast<uintptr_t>(Memory.GetData());
+		return reinterpret_cast<void*>((Address + 15) & ~uintptr_t(15));
+	}
+	UFunction* Function;
+	TArray<uint8> Memory;
+};
+
+bool FScriptRunner::CallFunction(const TArray<FString>& Args, FString& OutError)
+{
+	if (Args.Num() < 3)
+	{
+		OutError = TEXT("ke needs a target and a function");
+		return false;
+	}
+	const TArray<UObject*> Targets = ResolveTarget(Args[1]);
+	if (Targets.Num() == 0)
+	{
+		OutError = FString::Printf(TEXT("no live object or class named '%s'"), *Args[1]);
+		return false;
+	}
+	const FName FunctionName(Args[2]);
+	for (UObject* Target : Targets)
+	{
+		UFunction* Function = Target->FindFunction(FunctionName);
+		if (!Function)
+		{
+			OutError = FString::Printf(TEXT("%s has no function '%s'"), *Target->GetName(), *Args[2]);
+			return false;
+		}
+		FParameterBlock Parms(Function);
+		TArray<FProperty*> Inputs;
+		FProperty* Return = nullptr;
+		for (FProperty* Param : Function->GetOwnProperties())
+		{
+			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
+			{
+				Return = Param;
+			}
+			else
+			{
+				Inputs.Add(Param);
+			}
+		}
+		if (Args.Num() - 3 != Inputs.Num())
+		{
+			OutError = FString::Printf(TEXT("%s takes %d argument(s), %d given"), *Args[2], Inputs.Num(), Args.Num() - 3);
+			return false;
+		}
+		FString ArgText;
+		for (int32 Index = 0; Index < Inputs.Num(); ++Index)
+		{
+			FString Reason;
+			void* Value = Inputs[Index]->ContainerPtrToValuePtr<void>(Parms.Data());
+			if (!Inputs[Index]->ImportText(*Args[Index + 3], Value, Reason))
+			{
+				OutError = FString::Printf(TEXT("%s, argument %s: %s"), *Args[2], *Inputs[Index]->GetName(), *Reason);
+				return false;
+			}
+			ArgText += (Index > 0 ? TEXT(", ") : TEXT("")) + Inputs[Index]->ExportText(Value);
+		}
+		Target->ProcessEvent(Function, Parms.Data());
+		if (Return)
+		{
+			UE_LOG(LogConsole, Log, TEXT("%s.%s(%s) = %s"), *Target->GetName(), *Function->GetName(), *ArgText, *Return->ExportText(Return->ContainerPtrToValuePtr<void>(Parms.Data())));
+		}
+	}
+	return true;
+}
+
+bool FScriptRunner::GetProperty(const TArray<FString>& Args, FString& OutError)
+{
+	if (Args.Num() != 3)
+	{
+		OutError = TEXT("get needs a target and a property");
+		return false;
+	}
+	const TArray<UObject*> Targets = ResolveTarget(Args[1]);
+	if (Targets.Num() == 0)
+	{
+		OutError = FString::Printf(TEXT("no live object or class named '%s'"), *Args[1]);
+		return false;
+	}
+	for (UObject* Target : Targets)
+	{
+		FProperty* Property = Target->GetClass()->FindPropertyByName(FName(Args[2]));
+		if (!Property)
+		{
+			OutError = FString::Printf(TEXT("%s has no property '%s'"), *Target->GetName(), *Args[2]);
+			return false;
+		}
+		UE_LOG(LogConsole, Log, TEXT("%s.%s = %s"), *Target->GetName(), *Property->GetName(), *Property->ExportText(Property->ContainerPtrToValuePtr<void>(Target)));
+	}
+	return true;
+}
+
+bool FScriptRunner::Console(const TArray<FString>& Args, FString& OutError)
+{
+	if (Args.Num() < 2)
+	{
+		OutError = TEXT("console needs a command");
+		return false;
+	}
+	FString Command;
+	for (int32 Index = 1; Index < Args.Num(); ++Index)
+	{
+		Command += (Index > 1 ? TEXT(" ") : TEXT("")) + Args[Index];
+	}
+	return FConsoleCommands::Exec(Loop.GetWorld(), Command, OutError);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <istream>
+
+class FEngineLoop;
+class UObject;
+
+/** Drives a running engine loop from script commands, one a line (see the program's --help). */
+class LAUNCH_API FScriptRunner
+{
+public:
+	explicit FScriptRunner(FEngineLoop& InLoop) : Loop(InLoop) {}
+
+	/** Runs every line; 0 when the script ends or the game quits, else 2 with "FILE:LINE: message". */
+	int32 Run(std::istream& Input, const FString& FileName, FString& OutError);
+	/** Carries out one command; false with a message (without the FILE:LINE prefix). */
+	bool Execute(const FString& Line, FString& OutError);
+
+	/** The live objects a script target names (object name, class name, GameInstance). */
+	TArray<UObject*> ResolveTarget(const FString& Target) const;
+
+private:
+	bool Tick(const TArray<FString>& Args, FString& OutError);
+	bool CallFunction(const TArray<FString>& Args, FString& OutError);
+	bool GetProperty(const TArray<FString>& Args, FString& OutError);
+	bool Console(const TArray<FString>& Args, FString& OutError);
+
+	FEngineLoop& Loop;
+};
+
+/** Splits a script line into words; "quoted text" is one word. False when a quote is not closed. */
+LAUNCH_API bool SplitScriptLine(const FString& Line, TArray<FString>& OutWords);

@@ -1,0 +1,1 @@
+#include "framework/Game_GameModeBase.h"

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/GameInstance.h"
+#include "Quorvane_GameInstance.generated.h"
+
+class USettings_SaveGame;
+class UProgress_SaveGame;
+class USoundMix;
+class USoundClass;
+
+UENUM(BlueprintType)
+enum class EGameState : uint8
+{
+	GS_Starting = 0,
+	GS_MainMenu = 1,
+	GS_Loading = 2,
+	GS_InGame = 3,
+	GS_Paused = 4,
+	GS_Cutscene = 5,
+	GS_LoadingLevel = 6
+};
+
+UENUM(BlueprintType)
+enum class EInheritance : uint8
+{
+	Death = 0,
+	Left = 1,
+	Win = 2
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FChanged_GS);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FUnloadCurrentLevel);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FChangeSettingsSound, float, Value);
+
+UCLASS()
+class TESSARYN_API UQuorvane_GameInstance : public UGameInstance
+{
+	GENERATED_BODY()
+
+public:
+	UQuorvane_GameInstance();
+
+	virtual void Init() override;
+
+	// Seven independent flags, not one current state: any number of them may be set at once.
+	TMap<EGameState, bool> GameStateFlags;
+
+	UPROPERTY(BlueprintReadOnly)
+	bool bIsGameplayMod = false;
+
+	UPROPERTY(BlueprintAssignable)
+	FChanged_GS OnChangedGameStateEvent;
+
+	UPROPERTY(BlueprintAssignable)
+	FUnloadCurrentLevel OnUnloadCCurrentLevelEvent;
+
+	UPROPERTY(BlueprintAssignable)
+	FUnloadCurrentLevel OnShowPauseMenuEvent;
+
+	UPROPERTY(BlueprintAssignable)
+	FUnloadCurrentLevel OnHiddenPauseMenuEvent;
+
+private:
+	UPROPERTY(VisibleAnywhere)
+	FName Current_UseStreamingLevel;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TObjectPtr<USoundMix> MasterSoundMix;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	USoundClass* Master_SoundClass;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	USoundClass* UI_Effects_SoundClass;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	USoundClass* Music_SoundClass;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	USoundClass* Game_Effects_SoundClass;
+
+	UPROPERTY(BlueprintAssignable)
+	FChangeSettingsSound OnChangesSettingSoundEvent;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	float MinLifeTime_LoadingScreen;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TArray<FName> Levels_is_Linkage;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TArray<FName> TargetPoint_Tag;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	FString SaveSlotProgress;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	FString SaveSlotSettings;
+
+private:
+	UPROPERTY(VisibleAnywhere)
+	TObjectPtr<USettings_SaveGame> Settings;
+
+	UPROPERTY(VisibleAnywhere)
+	TObjectPtr<UProgress_SaveGame> Progress;
+
+public:
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	int32 CurrentClassHero = 0;
+
+	UPROPERTY(BlueprintReadWrite)
+	EInheritance InheritanceFather = EInheritance::Death;
+
+	UFUNCTION(BlueprintCallable)
+	void ApplySettings();
+
+	UFUNCTION(BlueprintCallable, BlueprintPure)
+	float GetMasterVolume() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure)
+	bool IsGameState_state(EGameState state) const;
+
+	UFUNCTION(BlueprintCallable)
+	void LoadSettings();
+
+	UFUNCTION(BlueprintCallable)
+	void SaveSettings();
+
+	UFUNCTION()
+	void SetGameState_state(EGameState state, bool val);
+
+	UFUNCTION(BlueprintCallable)
+	void SetMasterVolume(float newVolume);
+};

@@ -1,0 +1,89 @@
+#include "ConventionFixtures.h"
+
+#include "UObject/ContentClass.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	struct FContentMistake
+	{
+		const char* What;
+		void (*Define)(FContentLibrary& Library);
+		const char* Message;
+	};
+
+	class ContentMistakeTest : public ::testing::TestWithParam<FContentMistake>
+	{
+	protected:
+		void SetUp() override { UObjectBuildAll(); }
+	};
+}
+
+TEST(ContentClass, DefaultsVariablesAndParentDefaultsReachNewObjects)
+{
+	UObjectBuildAll();
+	FContentLibrary Library;
+	Library.Class(TEXT("/Game/Tests/BP_Base.BP_Base_C"), TEXT("/Script/TessarynTests.FixtureHolder"))
+		.Variable<int32>(TEXT("Lives"), 3)
+		.Variable<FString>(TEXT("Motto"), FString(TEXT("onward")));
+	// Defined before its parent: the library builds parents first whatever the order.
+	Library.Class(TEXT("/Game/Tests/BP_Derived.BP_Derived_C"), TEXT("/Game/Tests/BP_Base.BP_Base_C"))
+		.Default(TEXT("Lives"), 5)
+		.Default(TEXT("Strong"), TEXT("None"));
+	TArray<FString> Errors;
+	ASSERT_TRUE(Library.Build(Errors)) << *FString::Join(Errors, TEXT("\n"));
+
+	UClass* Derived = FindClassByPath(TEXT("/Game/Tests/BP_Derived.BP_Derived_C"));
+	ASSERT_NE(Derived, nullptr);
+	EXPECT_TRUE(Derived->IsChildOf(UFixtureHolder::StaticClass()));
+	UObject* Object = NewObject<UObject>(nullptr, Derived);
+	FProperty* Lives = Derived->FindPropertyByName(FName(TEXT("Lives")));
+	FProperty* Motto = Derived->FindPropertyByName(FName(TEXT("Motto")));
+	ASSERT_NE(Lives, nullptr);
+	ASSERT_NE(Motto, nullptr);
+	EXPECT_EQ(*Lives->ContainerPtrToValuePtr<int32>(Object), 5);
+	EXPECT_EQ(*Motto->ContainerPtrToValuePtr<FString>(Object), TEXT("onward"));
+	EXPECT_EQ(FindClassByName(TEXT("BP_Derived_C")), Derived);
+}
+
+TEST_P(ContentMistakeTest, StopsTheBuildWithAMessageNamingTheClassAndMember)
+{
+	FContentLibrary Library;
+	GetParam().Define(Library);
+	TArray<FString> Errors;
+	EXPECT_FALSE(Library.Build(Errors));
+	ASSERT_EQ(Errors.Num(), 1) << *FString::Join(Errors, TEXT("\n"));
+	EXPECT_EQ(Errors[0], FString(GetParam().Message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, ContentMistakeTest,
+	::testing::Values(
+		FContentMistake{"UnknownParent", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_A.BP_A_C"), TEXT("/Script/TessarynTests.NoSuchThing")); },
+			"BP_A_C: parent class '/Script/TessarynTests.NoSuchThing' not found"},
+		FContentMistake{"ParentIsAnInterface", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_B.BP_B_C"), TEXT("/Script/TessarynTests.FixturePingable")); },
+			"BP_B_C: parent '/Script/TessarynTests.FixturePingable' is an interface, not a class"},
+		FContentMistake{"ParentIsAnAsset", [](FContentLibrary& L) {
+			L.Asset<UFixtureUnrelated>(TEXT("/Game/M/SomeAsset.SomeAsset"));
+			L.Class(TEXT("/Game/M/BP_C.BP_C_C"), TEXT("/Game/M/SomeAsset.SomeAsset")); },
+			"BP_C_C: parent '/Game/M/SomeAsset.SomeAsset' is not a class"},
+		FContentMistake{"UnknownProperty", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_D.BP_D_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Nope"), 1); },
+			"BP_D_C.Nope: no such property"},
+		FContentMistake{"WrongTypeReflected", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_F.BP_F_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), 1.5f); },
+			"BP_F_C.Strong: the property is TObjectPtr<UObject>, the default given is float"},
+		FContentMistake{"BadObjectPath", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_G.BP_G_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), TEXT("/Game/Nowhere.Nowhere")); },
+			"BP_G_C.Strong: no Object named '/Game/Nowhere.Nowhere'"},
+		FContentMistake{"SignatureMismatch", [](FContentLibrary& L) {
+			L.Class(TEXT("/Game/M/BP_H.BP_H_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Moved"), [](UFixtureEmitter*, int32, FName) {}); },
+			"BP_H_C.Moved: the body takes (int, FName), the event takes (float, FName)"},
+		FContentMistake{"NoSuchEvent", [](FContentLibrary& L) {
+			L.Class(TEXT("/Game/M/BP_I.BP_I_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Jumped"), [](UFixtureEmitter*) {}); },
+			"BP_I_C.Jumped: FixtureEmitter has no event of that name"},
+		FContentMistake{"NotAnEvent", [](FContentLibrary& L) {
+			L.Class(TEXT("/Game/M/BP_J.BP_J_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Twice"), [](UFixtureEmitter*, int32 V) { return V; }); },
+			"BP_J_C.Twice: /Script/TessarynTests.FixtureEmitter:Twice is not an event the content can implement"},
+		FContentMistake{"WrongSelf", [](FContentLibrary& L) {
+			L.Class(TEXT("/Game/M/BP_K.BP_K_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("ShowDialog"), [](UFixtureListener*) {}); },
+			"BP_K_C.ShowDialog: the body takes a FixtureListener, which BP_K_C is not"}),
+	[](const ::testing::TestParamInfo<FContentMistake>& Info) { return std::string(Info.param.What); });

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Delegates/DelegateCombinations.h"
+#include "UObject/Interface.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
+#include "UObject/WeakObjectPtr.h"
+#include "ConventionFixtures.generated.h"
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FFixtureSignal, int32, Value);
+
+UINTERFACE(MinimalAPI)
+class UFixturePingable : public UInterface
+{
+	GENERATED_BODY()
+};
+
+class IFixturePingable
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION(BlueprintCallable, BlueprintNativeEvent)
+	void Ping(int32 Count);
+};
+
+UCLASS()
+class UFixtureEmitter : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(BlueprintAssignable)
+	FFixtureSignal OnSignalEvent;
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void ShowDialog();
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Moved(float Distance, FName Where);
+
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
+	void PreClose();
+	virtual void PreClose_Implementation();
+
+	UFUNCTION(BlueprintCallable, BlueprintPure)
+	int32 Twice(int32 Value) const;
+
+	int32 NativePreCloseCalls = 0;
+};
+
+/** Records what it hears; can unbind or bind while a broadcast runs. */
+UCLASS()
+class UFixtureListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnSignal(int32 Value);
+
+	UFUNCTION()
+	void OnOtherSignal(int32 Value);
+
+	UPROPERTY()
+	TObjectPtr<UFixtureEmitter> Emitter;
+
+	UPROPERTY()
+	TObjectPtr<UFixtureListener> BindDuringBroadcast;
+
+	bool bUnbindSelf = false;
+	FString Tag;
+	TArray<FString>* Journal = nullptr;
+	int32 Calls = 0;
+};
+
+UCLASS()
+class UFixtureHolder : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY()
+	TObjectPtr<UObject> Strong;
+
+	UPROPERTY()
+	UObject* Plain;
+
+	UPROPERTY()
+	TArray<TObjectPtr<UObject>> Many;
+
+	TWeakObjectPtr<UObject> Weak;
+};
+
+UCLASS()
+class UFixturePinger : public UObject, public IFixturePingable
+{
+	GENERATED_BODY()
+
+public:
+	virtual void Ping_Implementation(int32 Count) override;
+
+	int32 LastPing = -1;
+};
+
+UCLASS()
+class UFixtureUnrelated : public UObject
+{
+	GENERATED_BODY()
+};
