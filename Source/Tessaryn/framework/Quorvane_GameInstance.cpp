@@ -1,5 +1,6 @@
 #include "framework/Quorvane_GameInstance.h"
 
+#include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundClass.h"
 #include "Sound/SoundMix.h"

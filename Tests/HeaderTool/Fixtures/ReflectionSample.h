@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Delegates/DelegateCombinations.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/Interface.h"
 #include "UObject/Object.h"
 #include "ReflectionSample.generated.h"

@@ -13,7 +13,7 @@ static FName NAME_USampleInteractable_Describe = FName(TEXT("Describe"));
 static FName NAME_USampleObject_OnPing = FName(TEXT("OnPing"));
 static FName NAME_USampleObject_Adjust = FName(TEXT("Adjust"));
 
-// ---- delegate FSampleChangeSettingsSound (line 16) ----
+// ---- delegate FSampleChangeSettingsSound (line 17) ----
 
 // The parameter block of FSampleChangeSettingsSound, laid out as the reflection reads it.
 struct Z_Delegate_FSampleChangeSettingsSound_Parms
@@ -46,7 +46,7 @@ void FSampleChangeSettingsSound::Broadcast(float Value) const
 	ProcessMulticastDelegate(&Parms);
 }
 
-// ---- delegate FSampleChanged_GS (line 17) ----
+// ---- delegate FSampleChanged_GS (line 18) ----
 
 struct Z_Construct_UDelegateFunction_FSampleChanged_GS_Statics
 {
@@ -70,7 +70,7 @@ void FSampleChanged_GS::Broadcast() const
 	ProcessMulticastDelegate(nullptr);
 }
 
-// ---- delegate FSampleScored (line 18) ----
+// ---- delegate FSampleScored (line 19) ----
 
 // The parameter block of FSampleScored, laid out as the reflection reads it.
 struct Z_Delegate_FSampleScored_Parms
@@ -106,7 +106,7 @@ void FSampleScored::Broadcast(const FString& Who, int32 Points) const
 	ProcessMulticastDelegate(&Parms);
 }
 
-// ---- enum class ESampleMode (line 20) ----
+// ---- enum class ESampleMode (line 21) ----
 
 template <>
 UEnum* StaticEnum<ESampleMode>()
@@ -130,7 +130,7 @@ UEnum* StaticEnum<ESampleMode>()
 }
 static FRegisterCompiledInInfo Z_CompiledInDefer_ESampleMode(&StaticEnum<ESampleMode>);
 
-// ---- struct FSampleStats (line 29) ----
+// ---- struct FSampleStats (line 30) ----
 
 struct Z_Construct_UScriptStruct_FSampleStats_Statics
 {
@@ -138,10 +138,10 @@ struct Z_Construct_UScriptStruct_FSampleStats_Statics
 	{
 		Builder.GetStruct()->SetMetaData(TEXT("BlueprintType"), TEXT("true"));  // metadata
 		{
-			FProperty& Property = Builder.Property(TEXT("Kills"), &FSampleStats::Kills, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic);  // int32 Kills (line 34)
+			FProperty& Property = Builder.Property(TEXT("Kills"), &FSampleStats::Kills, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic);  // int32 Kills (line 35)
 			Property.SetMetaData(TEXT("Category"), TEXT("Stats"));  // specifier
 		}
-		Builder.Property(TEXT("Tags"), &FSampleStats::Tags, CPF_SaveGame | CPF_NativeAccessSpecifierPublic);  // TArray<FName> Tags (line 37)
+		Builder.Property(TEXT("Tags"), &FSampleStats::Tags, CPF_SaveGame | CPF_NativeAccessSpecifierPublic);  // TArray<FName> Tags (line 38)
 	}
 };
 
@@ -156,13 +156,13 @@ UScriptStruct* FSampleStats::StaticStruct()
 }
 static FRegisterCompiledInInfo Z_CompiledInDefer_FSampleStats(&FSampleStats::StaticStruct);
 
-// ---- struct FSampleStatsEx (line 48) ----
+// ---- struct FSampleStatsEx (line 49) ----
 
 struct Z_Construct_UScriptStruct_FSampleStatsEx_Statics
 {
 	static void Build(FStructBuilder& Builder)
 	{
-		Builder.Property(TEXT("Ratio"), &FSampleStatsEx::Ratio, CPF_NativeAccessSpecifierPublic);  // double Ratio (line 53)
+		Builder.Property(TEXT("Ratio"), &FSampleStatsEx::Ratio, CPF_NativeAccessSpecifierPublic);  // double Ratio (line 54)
 	}
 };
 
@@ -177,7 +177,7 @@ UScriptStruct* FSampleStatsEx::StaticStruct()
 }
 static FRegisterCompiledInInfo Z_CompiledInDefer_FSampleStatsEx(&FSampleStatsEx::StaticStruct);
 
-// ---- interface USampleInteractable (line 57) ----
+// ---- interface USampleInteractable (line 58) ----
 
 UClass* Z_Construct_UClass_USampleInteractable_NoRegister()
 {
@@ -287,19 +287,16 @@ struct Z_Construct_UClass_USampleInteractable_Statics
 	{
 		Builder.SetMetaData(TEXT("IsBlueprintBase"), TEXT("true"));  // metadata
 		{
-			// bool Interact(UObject* Instigator, int32 Strength) (line 68)
+			// bool Interact(UObject* Instigator, int32 Strength) (line 69)
 			FFunctionBuilder Function = Builder.Function(TEXT("Interact"), FUNC_Public | FUNC_BlueprintCallable | FUNC_Event | FUNC_BlueprintEvent | FUNC_Native | FUNC_HasOutParms, sizeof(SampleInteractable_eventInteract_Parms), alignof(SampleInteractable_eventInteract_Parms));
 			Function.Param(TEXT("Instigator"), &SampleInteractable_eventInteract_Parms::Instigator, CPF_Parm);  // UObject* Instigator
 			Function.Param(TEXT("Strength"), &SampleInteractable_eventInteract_Parms::Strength, CPF_Parm);  // int32 Strength
 			Function.Param(TEXT("ReturnValue"), &SampleInteractable_eventInteract_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns bool
 			Function.SetMetaData(TEXT("Category"), TEXT("Interaction"));  // specifier
 		}
+		Builder.Function(TEXT("OnFocused"), FUNC_Public | FUNC_Event | FUNC_BlueprintEvent, 0, 1);  // void OnFocused() (line 72)
 		{
-			// void OnFocused() (line 71)
-			FFunctionBuilder Function = Builder.Function(TEXT("OnFocused"), FUNC_Public | FUNC_Event | FUNC_BlueprintEvent, 0, 1);
-		}
-		{
-			// FString Describe() const (line 74)
+			// FString Describe() const (line 75)
 			FFunctionBuilder Function = Builder.Function(TEXT("Describe"), FUNC_Public | FUNC_Const | FUNC_Event | FUNC_BlueprintEvent | FUNC_Native | FUNC_HasOutParms, sizeof(SampleInteractable_eventDescribe_Parms), alignof(SampleInteractable_eventDescribe_Parms));
 			Function.Param(TEXT("ReturnValue"), &SampleInteractable_eventDescribe_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns FString
 		}
@@ -319,7 +316,7 @@ UClass* USampleInteractable::StaticClass()
 }
 static FRegisterCompiledInInfo Z_CompiledInDefer_USampleInteractable(&USampleInteractable::StaticClass);
 
-// ---- class USampleObject (line 78) ----
+// ---- class USampleObject (line 79) ----
 
 UClass* Z_Construct_UClass_USampleObject_NoRegister()
 {
@@ -481,75 +478,75 @@ struct Z_Construct_UClass_USampleObject_Statics
 	{
 		Builder.SetMetaData(TEXT("IsBlueprintBase"), TEXT("true"));  // metadata
 		{
-			FProperty& Property = Builder.Property(TEXT("Health"), &USampleObject::Health, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic);  // int32 Health (line 84)
+			FProperty& Property = Builder.Property(TEXT("Health"), &USampleObject::Health, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic);  // int32 Health (line 85)
 			Property.SetMetaData(TEXT("Category"), TEXT("Stats"));  // specifier
 			Property.SetMetaData(TEXT("ClampMin"), TEXT("0"));  // metadata
 		}
-		Builder.Property(TEXT("Speed"), &USampleObject::Speed, CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic);  // float Speed (line 87)
-		Builder.Property(TEXT("Title"), &USampleObject::Title, CPF_Config | CPF_NativeAccessSpecifierPublic);  // FString Title (line 90)
-		Builder.Property(TEXT("bEnabled"), &USampleObject::bEnabled, CPF_NativeAccessSpecifierPublic);  // bool bEnabled (line 93)
-		Builder.Property(TEXT("Mode"), &USampleObject::Mode, CPF_NativeAccessSpecifierPublic);  // ESampleMode Mode (line 96)
-		Builder.Property(TEXT("Stats"), &USampleObject::Stats, CPF_NativeAccessSpecifierPublic);  // FSampleStats Stats (line 99)
-		Builder.Property(TEXT("Target"), &USampleObject::Target, CPF_NativeAccessSpecifierPublic);  // TObjectPtr<UObject> Target (line 102)
-		Builder.Property(TEXT("RawTarget"), &USampleObject::RawTarget, CPF_Transient | CPF_NativeAccessSpecifierPublic);  // UObject* RawTarget (line 105)
-		Builder.Property(TEXT("WeakTarget"), &USampleObject::WeakTarget, CPF_NativeAccessSpecifierPublic);  // TWeakObjectPtr<UObject> WeakTarget (line 108)
-		Builder.Property(TEXT("SpawnClass"), &USampleObject::SpawnClass, CPF_NativeAccessSpecifierPublic);  // TSubclassOf<UObject> SpawnClass (line 111)
-		Builder.Property(TEXT("Scores"), &USampleObject::Scores, CPF_NativeAccessSpecifierPublic);  // TMap<FName, int32> Scores (line 114)
-		Builder.Property(TEXT("Names"), &USampleObject::Names, CPF_NativeAccessSpecifierPublic);  // TSet<FString> Names (line 117)
-		Builder.Property(TEXT("Other"), &USampleObject::Other, CPF_NativeAccessSpecifierPublic);  // class USampleOther* Other (line 120)
-		Builder.Property(TEXT("OnSoundChanged"), &USampleObject::OnSoundChanged, CPF_BlueprintAssignable | CPF_NativeAccessSpecifierPublic);  // FSampleChangeSettingsSound OnSoundChanged (line 123)
-		Builder.Property(TEXT("Secret"), &USampleObject::Secret, CPF_Edit | CPF_DisableEditOnInstance | CPF_NativeAccessSpecifierProtected);  // int32 Secret (line 159)
-		Builder.Property(TEXT("Items"), &USampleObject::Items, CPF_NativeAccessSpecifierPrivate);  // TArray<TObjectPtr<UObject>> Items (line 166)
+		Builder.Property(TEXT("Speed"), &USampleObject::Speed, CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic);  // float Speed (line 88)
+		Builder.Property(TEXT("Title"), &USampleObject::Title, CPF_Config | CPF_NativeAccessSpecifierPublic);  // FString Title (line 91)
+		Builder.Property(TEXT("bEnabled"), &USampleObject::bEnabled, CPF_NativeAccessSpecifierPublic);  // bool bEnabled (line 94)
+		Builder.Property(TEXT("Mode"), &USampleObject::Mode, CPF_NativeAccessSpecifierPublic);  // ESampleMode Mode (line 97)
+		Builder.Property(TEXT("Stats"), &USampleObject::Stats, CPF_NativeAccessSpecifierPublic);  // FSampleStats Stats (line 100)
+		Builder.Property(TEXT("Target"), &USampleObject::Target, CPF_NativeAccessSpecifierPublic);  // TObjectPtr<UObject> Target (line 103)
+		Builder.Property(TEXT("RawTarget"), &USampleObject::RawTarget, CPF_Transient | CPF_NativeAccessSpecifierPublic);  // UObject* RawTarget (line 106)
+		Builder.Property(TEXT("WeakTarget"), &USampleObject::WeakTarget, CPF_NativeAccessSpecifierPublic);  // TWeakObjectPtr<UObject> WeakTarget (line 109)
+		Builder.Property(TEXT("SpawnClass"), &USampleObject::SpawnClass, CPF_NativeAccessSpecifierPublic);  // TSubclassOf<UObject> SpawnClass (line 112)
+		Builder.Property(TEXT("Scores"), &USampleObject::Scores, CPF_NativeAccessSpecifierPublic);  // TMap<FName, int32> Scores (line 115)
+		Builder.Property(TEXT("Names"), &USampleObject::Names, CPF_NativeAccessSpecifierPublic);  // TSet<FString> Names (line 118)
+		Builder.Property(TEXT("Other"), &USampleObject::Other, CPF_NativeAccessSpecifierPublic);  // class USampleOther* Other (line 121)
+		Builder.Property(TEXT("OnSoundChanged"), &USampleObject::OnSoundChanged, CPF_BlueprintAssignable | CPF_NativeAccessSpecifierPublic);  // FSampleChangeSettingsSound OnSoundChanged (line 124)
+		Builder.Property(TEXT("Secret"), &USampleObject::Secret, CPF_Edit | CPF_DisableEditOnInstance | CPF_NativeAccessSpecifierProtected);  // int32 Secret (line 163)
+		Builder.Property(TEXT("Items"), &USampleObject::Items, CPF_NativeAccessSpecifierPrivate);  // TArray<TObjectPtr<UObject>> Items (line 170)
 		{
-			// float SetVolume(float NewVolume) (line 126)
+			// float SetVolume(float NewVolume) (line 127)
 			FFunctionBuilder Function = Builder.Function(TEXT("SetVolume"), FUNC_Public | FUNC_BlueprintCallable | FUNC_Native | FUNC_HasOutParms, sizeof(SampleObject_eventSetVolume_Parms), alignof(SampleObject_eventSetVolume_Parms));
 			Function.Param(TEXT("NewVolume"), &SampleObject_eventSetVolume_Parms::NewVolume, CPF_Parm);  // float NewVolume
 			Function.Param(TEXT("ReturnValue"), &SampleObject_eventSetVolume_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns float
 			Function.SetMetaData(TEXT("Category"), TEXT("Audio"));  // specifier
 		}
 		{
-			// int32 Sum(const TArray<int32>& Values, int32& OutCount) const (line 129)
+			// int32 Sum(const TArray<int32>& Values, int32& OutCount) const (line 130)
 			FFunctionBuilder Function = Builder.Function(TEXT("Sum"), FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const | FUNC_Native | FUNC_HasOutParms, sizeof(SampleObject_eventSum_Parms), alignof(SampleObject_eventSum_Parms));
 			Function.Param(TEXT("Values"), &SampleObject_eventSum_Parms::Values, CPF_Parm | CPF_ConstParm | CPF_ReferenceParm);  // const TArray<int32>& Values
 			Function.Param(TEXT("OutCount"), &SampleObject_eventSum_Parms::OutCount, CPF_Parm | CPF_OutParm | CPF_ReferenceParm);  // int32& OutCount
 			Function.Param(TEXT("ReturnValue"), &SampleObject_eventSum_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns int32
 		}
 		{
-			// int32 Twice(int32 Value) (line 132)
+			// int32 Twice(int32 Value) (line 133)
 			FFunctionBuilder Function = Builder.Function(TEXT("Twice"), FUNC_Public | FUNC_BlueprintCallable | FUNC_Static | FUNC_Native | FUNC_HasOutParms, sizeof(SampleObject_eventTwice_Parms), alignof(SampleObject_eventTwice_Parms));
 			Function.Param(TEXT("Value"), &SampleObject_eventTwice_Parms::Value, CPF_Parm);  // int32 Value
 			Function.Param(TEXT("ReturnValue"), &SampleObject_eventTwice_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns int32
 		}
 		{
-			// TMap<FName, int32> CopyScores(TMap<FName, int32> Extra) (line 135)
+			// TMap<FName, int32> CopyScores(TMap<FName, int32> Extra) (line 136)
 			FFunctionBuilder Function = Builder.Function(TEXT("CopyScores"), FUNC_Public | FUNC_BlueprintCallable | FUNC_Native | FUNC_HasOutParms, sizeof(SampleObject_eventCopyScores_Parms), alignof(SampleObject_eventCopyScores_Parms));
 			Function.Param(TEXT("Extra"), &SampleObject_eventCopyScores_Parms::Extra, CPF_Parm);  // TMap<FName, int32> Extra
 			Function.Param(TEXT("ReturnValue"), &SampleObject_eventCopyScores_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns TMap<FName, int32>
 		}
 		{
-			// void OnPing(int32 Count) (line 138)
+			// void OnPing(int32 Count) (line 139)
 			FFunctionBuilder Function = Builder.Function(TEXT("OnPing"), FUNC_Public | FUNC_Event | FUNC_BlueprintEvent, sizeof(SampleObject_eventOnPing_Parms), alignof(SampleObject_eventOnPing_Parms));
 			Function.Param(TEXT("Count"), &SampleObject_eventOnPing_Parms::Count, CPF_Parm);  // int32 Count
 		}
 		{
-			// int32 Adjust(int32 Amount) (line 141)
+			// int32 Adjust(int32 Amount) (line 142)
 			FFunctionBuilder Function = Builder.Function(TEXT("Adjust"), FUNC_Public | FUNC_Event | FUNC_BlueprintEvent | FUNC_Native | FUNC_HasOutParms, sizeof(SampleObject_eventAdjust_Parms), alignof(SampleObject_eventAdjust_Parms));
 			Function.Param(TEXT("Amount"), &SampleObject_eventAdjust_Parms::Amount, CPF_Parm);  // int32 Amount
 			Function.Param(TEXT("ReturnValue"), &SampleObject_eventAdjust_Parms::ReturnValue, CPF_Parm | CPF_OutParm | CPF_ReturnParm);  // returns int32
 		}
 		{
-			// void Reset(const FString& Reason) (line 145)
+			// void Reset(const FString& Reason) (line 146)
 			FFunctionBuilder Function = Builder.Function(TEXT("Reset"), FUNC_Public | FUNC_Exec | FUNC_Native, sizeof(SampleObject_eventReset_Parms), alignof(SampleObject_eventReset_Parms));
 			Function.Param(TEXT("Reason"), &SampleObject_eventReset_Parms::Reason, CPF_Parm | CPF_ConstParm | CPF_ReferenceParm);  // const FString& Reason
 			Function.SetMetaData(TEXT("CPP_Default_Reason"), TEXT("\"none\""));  // default of Reason
 		}
 		{
-			// void Adopt(USampleOther* NewOther) (line 148)
+			// void Adopt(USampleOther* NewOther) (line 149)
 			FFunctionBuilder Function = Builder.Function(TEXT("Adopt"), FUNC_Public | FUNC_BlueprintCallable | FUNC_Native, sizeof(SampleObject_eventAdopt_Parms), alignof(SampleObject_eventAdopt_Parms));
 			Function.Param(TEXT("NewOther"), &SampleObject_eventAdopt_Parms::NewOther, CPF_Parm);  // USampleOther* NewOther
 		}
 		{
-			// void HandleSound(float Value) (line 162)
+			// void HandleSound(float Value) (line 166)
 			FFunctionBuilder Function = Builder.Function(TEXT("HandleSound"), FUNC_Protected | FUNC_Native, sizeof(SampleObject_eventHandleSound_Parms), alignof(SampleObject_eventHandleSound_Parms));
 			Function.Param(TEXT("Value"), &SampleObject_eventHandleSound_Parms::Value, CPF_Parm);  // float Value
 		}

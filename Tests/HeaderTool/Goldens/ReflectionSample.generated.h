@@ -10,24 +10,24 @@
 #undef CURRENT_FILE_ID
 #define CURRENT_FILE_ID FID_Tests_HeaderTool_Fixtures_ReflectionSample_h
 
-// ESampleMode (line 20): declared ahead so StaticEnum can be specialised before the enum itself.
+// ESampleMode (line 21): declared ahead so StaticEnum can be specialised before the enum itself.
 enum class ESampleMode : uint8;
 template <>
 UEnum* StaticEnum<ESampleMode>();
 
-// FSampleStats: its GENERATED_BODY() (line 32)
-#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_32_GENERATED_BODY \
+// FSampleStats: its GENERATED_BODY() (line 33)
+#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_33_GENERATED_BODY \
 	friend struct Z_Construct_UScriptStruct_FSampleStats_Statics; \
 	static UScriptStruct* StaticStruct();
 
-// FSampleStatsEx: its GENERATED_BODY() (line 51)
-#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_51_GENERATED_BODY \
+// FSampleStatsEx: its GENERATED_BODY() (line 52)
+#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_52_GENERATED_BODY \
 	friend struct Z_Construct_UScriptStruct_FSampleStatsEx_Statics; \
 	static UScriptStruct* StaticStruct(); \
 	using Super = FSampleStats;
 
-// USampleInteractable: its GENERATED_BODY() (line 60)
-#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_60_GENERATED_BODY \
+// USampleInteractable: its GENERATED_BODY() (line 61)
+#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_61_GENERATED_BODY \
 public: \
 	using Super = UInterface; \
 	using ThisClass = USampleInteractable; \
@@ -36,8 +36,8 @@ public: \
 	friend struct Z_Construct_UClass_USampleInteractable_Statics; \
 private:
 
-// ISampleInteractable: its GENERATED_BODY() (line 65)
-#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_65_GENERATED_BODY \
+// ISampleInteractable: its GENERATED_BODY() (line 66)
+#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_66_GENERATED_BODY \
 public: \
 	using UClassType = USampleInteractable; \
 	virtual FString Describe_Implementation() const { return {}; } \
@@ -51,8 +51,8 @@ public: \
 	virtual UObject* _getUObject() const { return nullptr; } \
 public:
 
-// USampleObject: its GENERATED_BODY() (line 81)
-#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_81_GENERATED_BODY \
+// USampleObject: its GENERATED_BODY() (line 82)
+#define FID_Tests_HeaderTool_Fixtures_ReflectionSample_h_82_GENERATED_BODY \
 public: \
 	using Super = UObject; \
 	using ThisClass = USampleObject; \

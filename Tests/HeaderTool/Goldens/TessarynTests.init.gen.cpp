@@ -9,9 +9,9 @@ UPackage* Z_Construct_UPackage__Script_TessarynTests()
 	if (!Package)
 	{
 		Package = ConstructNativePackage(TEXT("/Script/TessarynTests"), PKG_CompiledIn);
-		FSampleChanged_GS::StaticSignature();  // SampleChanged_GS__DelegateSignature, Tests/HeaderTool/Fixtures/ReflectionSample.h (line 17)
-		FSampleChangeSettingsSound::StaticSignature();  // SampleChangeSettingsSound__DelegateSignature, Tests/HeaderTool/Fixtures/ReflectionSample.h (line 16)
-		FSampleScored::StaticSignature();  // SampleScored__DelegateSignature, Tests/HeaderTool/Fixtures/ReflectionSample.h (line 18)
+		FSampleChanged_GS::StaticSignature();  // SampleChanged_GS__DelegateSignature, Tests/HeaderTool/Fixtures/ReflectionSample.h (line 18)
+		FSampleChangeSettingsSound::StaticSignature();  // SampleChangeSettingsSound__DelegateSignature, Tests/HeaderTool/Fixtures/ReflectionSample.h (line 17)
+		FSampleScored::StaticSignature();  // SampleScored__DelegateSignature, Tests/HeaderTool/Fixtures/ReflectionSample.h (line 19)
 	}
 	return Package;
 }

@@ -691,9 +691,20 @@ namespace HeaderTool
 				{
 					const std::string Parms = ParmsStructName(Class.ReflectedName, Function);
 					const std::string Layout = Function.HasParmsBlock() ? "sizeof(" + Parms + "), alignof(" + Parms + ")" : "0, 1";
+					const std::string Registration = "Builder.Function(" + Text(Function.Name) + ", " + FunctionFlagsToCpp(Function.Flags) + ", " + Layout + ")";
+					bool bHasDefaults = false;
+					for (const FParamModel& Param : Function.Params)
+					{
+						bHasDefaults = bHasDefaults || !Param.DefaultValue.empty();
+					}
+					if (!Function.HasParmsBlock() && Function.Category.empty() && Function.MetaData.empty() && !bHasDefaults)
+					{
+						Out += "\t\t" + Registration + ";  // " + FunctionDescription(Function) + " " + LineComment(Function.Line) + "\n";
+						continue;
+					}
 					Out += "\t\t{\n";
 					Out += "\t\t\t// " + FunctionDescription(Function) + " " + LineComment(Function.Line) + "\n";
-					Out += "\t\t\tFFunctionBuilder Function = Builder.Function(" + Text(Function.Name) + ", " + FunctionFlagsToCpp(Function.Flags) + ", " + Layout + ");\n";
+					Out += "\t\t\tFFunctionBuilder Function = " + Registration + ";\n";
 					WriteParamRows(Out, 3, "Function", Parms, Function.Params, &Function);
 					for (const FParamModel& Param : Function.Params)
 					{

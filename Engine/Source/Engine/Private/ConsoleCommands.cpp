@@ -2,7 +2,6 @@
 
 #include "HAL/PlatformMisc.h"
 
-DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
 
 bool FConsoleCommands::Exec(UWorld* World, const FString& Command, FString& OutError)
 {

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 
-DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 
 void UObjectShutdown();
 

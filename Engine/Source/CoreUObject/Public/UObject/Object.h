@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/ObjectPtr.h"
 
 class UClass;
 class UFunction;
@@ -104,3 +105,6 @@ private:
 
 /** True for a live object that is not marked for destruction. */
 COREUOBJECT_API bool IsValid(const UObject* Test);
+
+// Casts need the whole object declaration; engine code gets them with it.
+#include "Templates/Casts.h"

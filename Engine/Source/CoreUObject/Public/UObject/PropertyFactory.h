@@ -37,6 +37,12 @@ namespace ReflectionDetail
 	template <typename T> struct TIsSet<TSet<T>> : std::true_type { using Element = T; };
 	template <typename T> inline constexpr bool TAlwaysFalse = false;
 
+	// Containers declare == whatever their elements are, so look inside them.
+	template <typename T> inline constexpr bool TIsComparable = requires(const T& X) { X == X; };
+	template <typename T> inline constexpr bool TIsComparable<TArray<T>> = TIsComparable<T>;
+	template <typename K, typename V> inline constexpr bool TIsComparable<TMap<K, V>> = TIsComparable<K> && TIsComparable<V>;
+	template <typename T> inline constexpr bool TIsComparable<TSet<T>> = TIsComparable<T>;
+
 	/** The operations every property has, done by the C++ type itself. */
 	template <typename TBase, typename TCpp>
 	class TPropertyImpl : public TBase
@@ -53,7 +59,7 @@ namespace ReflectionDetail
 		void CopyCompleteValue(void* Dest, const void* Src) const override { *static_cast<TCpp*>(Dest) = *static_cast<const TCpp*>(Src); }
 		bool Identical(const void* A, const void* B) const override
 		{
-			if constexpr (requires(const TCpp& X) { X == X; })
+			if constexpr (TIsComparable<TCpp>)
 			{
 				return *static_cast<const TCpp*>(A) == *static_cast<const TCpp*>(B);
 			}
@@ -141,7 +147,7 @@ namespace ReflectionDetail
 		void Copy(void* Dest, const void* Src) const override { *static_cast<TCpp*>(Dest) = *static_cast<const TCpp*>(Src); }
 		bool Identical(const void* A, const void* B) const override
 		{
-			if constexpr (requires(const TCpp& X) { X == X; })
+			if constexpr (TIsComparable<TCpp>)
 			{
 				return *static_cast<const TCpp*>(A) == *static_cast<const TCpp*>(B);
 			}
