@@ -180,3 +180,52 @@ TEST(HeaderToolGenerator, AHeaderWithoutReflectedTypesStillGetsBothFiles)
 	EXPECT_NE(Header->Content.find("#define CURRENT_FILE_ID FID_Plain_Mentions_h\n"), std::string::npos);
 	EXPECT_NE(FindFile(Result, "Mentions.gen.cpp"), nullptr);
 }
+
+TEST(HeaderToolGenerator, TheInterfaceBodyLeavesOutWhatTheInterfaceDeclaresByHand)
+{
+	const std::string Interface =
+		"#include \"Pokable.generated.h\"\n"
+		"UINTERFACE()\nclass UPokable : public UInterface\n{\n\tGENERATED_BODY()\n};\n"
+		"class IPokable\n{\n\tGENERATED_BODY()\npublic:\n"
+		"\tUFUNCTION(BlueprintNativeEvent)\n\tvoid Poke(int32 Times);\n"
+		"\tUFUNCTION(BlueprintNativeEvent)\n\tint32 Count() const;\n";
+	const std::string Closing = "};\n";
+	const FModuleResult Plain = GenerateModule({ Virtual("Pokable.h", Interface + Closing) }, {}, TestOptions());
+	const FModuleResult ByHand = GenerateModule({ Virtual("Pokable.h", Interface + "\tvirtual ~IPokable() = default;\n\tvirtual void Poke_Implementation(int32 Times);\n" + Closing) }, {}, TestOptions());
+	ASSERT_FALSE(Plain.HasErrors()) << Plain.Diagnostics[0].Format();
+	ASSERT_FALSE(ByHand.HasErrors()) << ByHand.Diagnostics[0].Format();
+	const std::string& PlainHeader = FindFile(Plain, "Pokable.generated.h")->Content;
+	const std::string& ByHandHeader = FindFile(ByHand, "Pokable.generated.h")->Content;
+	for (const char* Line : { "\tvirtual ~IPokable() {} \\\n", "\tvirtual void Poke_Implementation(int32 Times) {} \\\n" })
+	{
+		EXPECT_NE(PlainHeader.find(Line), std::string::npos) << Line;
+		EXPECT_EQ(ByHandHeader.find(Line), std::string::npos) << Line;
+	}
+	EXPECT_NE(ByHandHeader.find("\tvirtual int32 Count_Implementation() const { return {}; } \\\n"), std::string::npos);
+}
+
+// The generated code names the runtime's flags; a flag the runtime lacks breaks only the headers
+// that happen to use its specifier, so check them all here.
+TEST(HeaderToolGenerator, EveryFlagNameTheToolCanEmitIsDefinedByTheRuntime)
+{
+	const std::string Macros = ReadText(HEADERTOOL_RUNTIME_MACROS);
+	if (Macros.empty())
+	{
+		GTEST_SKIP() << "the runtime's ObjectMacros.h is not in this checkout";
+	}
+	std::set<std::string> Names = { PropertyFlagsToCpp(0), FunctionFlagsToCpp(0), ClassFlagsToCpp(0), StructFlagsToCpp(0) };
+	for (int Bit = 0; Bit < 64; ++Bit)
+	{
+		const uint64_t Flag = 1ull << Bit;
+		for (const std::string& Name : { PropertyFlagsToCpp(Flag), FunctionFlagsToCpp(Flag), ClassFlagsToCpp(Flag), StructFlagsToCpp(Flag) })
+		{
+			Names.insert(Name);
+		}
+	}
+	for (const std::string& Name : Names)
+	{
+		const bool bDefined = Macros.find("#define " + Name + " ") != std::string::npos || Macros.find("#define " + Name + "\t") != std::string::npos
+			|| Macros.find("\t" + Name + " = ") != std::string::npos;
+		EXPECT_TRUE(bDefined) << Name << " is not defined in " << HEADERTOOL_RUNTIME_MACROS;
+	}
+}

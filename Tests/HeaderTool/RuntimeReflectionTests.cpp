@@ -24,7 +24,10 @@ namespace
 			Memory.reset(new (std::align_val_t(alignof(std::max_align_t))) uint8[Size]);
 			Function->InitializeStruct(Memory.get());
 		}
-		~FParmsBlock() { Function->DestroyStruct(Memory.get()); }
+		~FParmsBlock()
+		{
+			Function->DestroyStruct(Memory.get());
+		}
 
 		template <typename T>
 		T& Get(const TCHAR* Name)
@@ -38,7 +41,10 @@ namespace
 	private:
 		struct FDelete
 		{
-			void operator()(uint8* Pointer) const { ::operator delete[](Pointer, std::align_val_t(alignof(std::max_align_t))); }
+			void operator()(uint8* Pointer) const
+			{
+				::operator delete[](Pointer, std::align_val_t(alignof(std::max_align_t)));
+			}
 		};
 		UFunction* Function;
 		std::unique_ptr<uint8[], FDelete> Memory;
@@ -68,6 +74,7 @@ TEST(HeaderToolRuntime, RegistersTheClassWithItsSuperFlagsConfigAndPackage)
 	EXPECT_EQ(Class->GetPackage()->GetName(), FString(TEXT("/Script/TessarynTests")));
 	EXPECT_EQ(Class->GetPathName(), FString(TEXT("/Script/TessarynTests.SampleObject")));
 	EXPECT_EQ(Class->GetMetaData(TEXT("IsBlueprintBase")), FString(TEXT("true")));
+	EXPECT_EQ(Class->GetMetaData(TEXT("HideCategories")), FString(TEXT("Tick Rendering")));
 
 	EXPECT_TRUE(USampleOther::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
 	UClass* Interface = USampleInteractable::StaticClass();
@@ -112,7 +119,10 @@ TEST(HeaderToolRuntime, RegistersPropertiesInDeclarationOrderWithOffsetsAndFlags
 TEST(HeaderToolRuntime, GivesEachPropertyTheReflectedTypeOfItsMember)
 {
 	UClass* Class = USampleObject::StaticClass();
-	auto Find = [Class](const TCHAR* Name) { return Class->FindPropertyByName(FName(Name)); };
+	auto Find = [Class](const TCHAR* Name)
+	{
+		return Class->FindPropertyByName(FName(Name));
+	};
 	EXPECT_NE(CastField<FIntProperty>(Find(TEXT("Health"))), nullptr);
 	EXPECT_NE(CastField<FFloatProperty>(Find(TEXT("Speed"))), nullptr);
 	EXPECT_NE(CastField<FStrProperty>(Find(TEXT("Title"))), nullptr);
@@ -233,7 +243,10 @@ TEST(HeaderToolRuntime, EventsDispatchByNameToTheContentOrToTheirImplementation)
 	ASSERT_NE(OnPing, nullptr);
 	FProperty* Count = OnPing->FindPropertyByName(FName(TEXT("Count")));
 	int32 Seen = -1;
-	OnPing->ContentBody = [&Seen, Count](UObject* Self, void* Parms) { Seen = *Count->ContainerPtrToValuePtr<int32>(Parms); };
+	OnPing->ContentBody = [&Seen, Count](UObject* Self, void* Parms)
+	{
+		Seen = *Count->ContainerPtrToValuePtr<int32>(Parms);
+	};
 	Object->OnPing(7);
 	OnPing->ContentBody = nullptr;
 	EXPECT_EQ(Seen, 7);

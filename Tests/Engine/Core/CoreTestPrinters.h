@@ -7,7 +7,7 @@
 #include <ostream>
 
 // Lets GoogleTest show array contents in failure messages; found by argument-dependent lookup.
-template<typename ElementType>
+template <typename ElementType>
 std::ostream& operator<<(std::ostream& Stream, const TArray<ElementType>& Array)
 {
 	Stream << '[';
@@ -18,7 +18,7 @@ std::ostream& operator<<(std::ostream& Stream, const TArray<ElementType>& Array)
 	return Stream << ']';
 }
 
-template<typename ElementType>
+template <typename ElementType>
 void PrintTo(const TArray<ElementType>& Array, std::ostream* Stream)
 {
 	*Stream << Array;

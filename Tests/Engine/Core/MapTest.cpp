@@ -13,7 +13,7 @@
 
 namespace
 {
-	template<typename KeyType, typename ValueType>
+	template <typename KeyType, typename ValueType>
 	TArray<KeyType> KeysInOrder(const TMap<KeyType, ValueType>& Map)
 	{
 		TArray<KeyType> Keys;
@@ -134,7 +134,15 @@ TEST(Map, AgreesWithAReferenceModel)
 		const int32 ModelIndex = FindInModel(Key);
 		if (Operation < 5)
 		{
-			Map.Add(Key, Step);
+			// Writing through the returned reference checks it still points at the right pair after the add.
+			if (Operation < 3)
+			{
+				Map.Add(Key, -1) = Step;
+			}
+			else
+			{
+				Map.FindOrAdd(Key) = Step;
+			}
 			if (ModelIndex == INDEX_NONE)
 			{
 				Model.emplace_back(Key, Step);

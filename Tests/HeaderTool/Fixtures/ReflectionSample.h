@@ -76,7 +76,7 @@ public:
 	FString Describe() const;
 };
 
-UCLASS(Blueprintable, Config = Game)
+UCLASS(Blueprintable, Config = Game, HideCategories = (Tick, Rendering))
 class USampleObject : public UObject, public ISampleInteractable
 {
 	GENERATED_BODY()

@@ -477,6 +477,7 @@ struct Z_Construct_UClass_USampleObject_Statics
 	static void Build(FClassBuilder& Builder)
 	{
 		Builder.SetMetaData(TEXT("IsBlueprintBase"), TEXT("true"));  // metadata
+		Builder.SetMetaData(TEXT("HideCategories"), TEXT("Tick Rendering"));  // specifier
 		{
 			FProperty& Property = Builder.Property(TEXT("Health"), &USampleObject::Health, CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic);  // int32 Health (line 85)
 			Property.SetMetaData(TEXT("Category"), TEXT("Stats"));  // specifier

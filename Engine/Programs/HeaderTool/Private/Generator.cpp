@@ -186,7 +186,7 @@ namespace HeaderTool
 		{
 		public:
 			FHeaderGenerator(const FHeaderModel& InHeader, const FTypeRegistry& InRegistry, const FGeneratorOptions& InOptions)
-				: Header(InHeader), Registry(InRegistry), Options(InOptions), PackageFunction(PackageFunctionName(InOptions.PackageName))
+				: Header(InHeader), Registry(InRegistry), PackageFunction(PackageFunctionName(InOptions.PackageName))
 			{
 			}
 
@@ -338,7 +338,10 @@ namespace HeaderTool
 						Lines.push_back("\tDECLARE_FUNCTION(exec" + Function.Name + ");");
 					}
 				}
-				Lines.push_back("\tvirtual ~" + Interface.NativeInterfaceName + "() {}");
+				if (!Interface.bNativeDestructorDeclared)
+				{
+					Lines.push_back("\tvirtual ~" + Interface.NativeInterfaceName + "() {}");
+				}
 				Lines.push_back("\tvirtual UObject* _getUObject() const { return nullptr; }");
 				Lines.push_back("public:");
 				return "// " + Interface.NativeInterfaceName + ": its GENERATED_BODY() " + LineComment(Interface.NativeGeneratedBodyLine) + "\n"
@@ -686,6 +689,24 @@ namespace HeaderTool
 				Out += "struct " + Statics + "\n{\n";
 				Out += "\tstatic void Build(FClassBuilder& Builder)\n\t{\n";
 				WriteMetaDataRows(Out, 2, "Builder.", std::string(), Class.MetaData);
+				// The engine keeps these lists as space-separated metadata.
+				const std::pair<const char*, const std::vector<std::string>*> Lists[] = {
+					{ "ClassGroupNames", &Class.ClassGroup },
+					{ "HideCategories", &Class.HideCategories },
+					{ "ShowCategories", &Class.ShowCategories },
+				};
+				for (const auto& [Key, Values] : Lists)
+				{
+					if (!Values->empty())
+					{
+						std::string Joined;
+						for (const std::string& Value : *Values)
+						{
+							Joined += (Joined.empty() ? "" : " ") + Value;
+						}
+						Out += "\t\tBuilder.SetMetaData(TEXT(\"" + std::string(Key) + "\"), " + MetaLiteral(Joined) + ");  // specifier\n";
+					}
+				}
 				WritePropertyRows(Out, Class.Name, Class.Properties);
 				for (const FFunctionModel& Function : Class.Functions)
 				{
@@ -798,7 +819,6 @@ namespace HeaderTool
 
 			const FHeaderModel& Header;
 			const FTypeRegistry& Registry;
-			const FGeneratorOptions& Options;
 			const std::string PackageFunction;
 		};
 

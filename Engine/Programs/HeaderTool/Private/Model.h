@@ -251,6 +251,8 @@ namespace HeaderTool
 		// The I-side of an interface.
 		std::string NativeInterfaceName;
 		int NativeGeneratedBodyLine = 0;
+		// The I-side declares its own destructor: the body macro must not add one.
+		bool bNativeDestructorDeclared = false;
 		// Native interfaces (I names) the class implements, in base order.
 		std::vector<std::string> Interfaces;
 		uint64_t ClassFlags = 0;

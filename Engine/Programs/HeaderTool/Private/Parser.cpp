@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <set>
 
 namespace HeaderTool
@@ -325,7 +324,8 @@ namespace HeaderTool
 					{
 						if (DeclaredFunctions && Token.Is("(") && Pos > 0 && Tokens[Pos - 1].IsIdentifier())
 						{
-							DeclaredFunctions->insert(Tokens[Pos - 1].Text);
+							const bool bDestructor = Pos > 1 && Tokens[Pos - 2].Is("~");
+							DeclaredFunctions->insert((bDestructor ? "~" : "") + Tokens[Pos - 1].Text);
 						}
 						SkipBalanced();
 						continue;
@@ -1290,6 +1290,7 @@ namespace HeaderTool
 				ParseBody(Body);
 				FClassModel& Interface = Model.Classes[Pending->ClassIndex];
 				Interface.Functions = std::move(Body.Functions);
+				Interface.bNativeDestructorDeclared = Body.DeclaredFunctions.count("~" + NameToken.Text) > 0;
 				Interface.NativeGeneratedBodyLine = Body.GeneratedBodyLine;
 				if (Body.GeneratedBodyLine == 0)
 				{

@@ -78,7 +78,8 @@ namespace ReflectionDetail
 {
 	UClass* AllocateNativeClass(const TCHAR* Name, const TCHAR* CppName, int32 Size, int32 Alignment, EClassFlags Flags, UClass::ClassConstructorType Constructor)
 	{
-		UClass* Class = new UClass(FName(Name), nullptr, nullptr, Size, Alignment, Flags | CLASS_Native, Constructor);
+		// Config=Section only names the section: a class is a config class when it has config properties.
+		UClass* Class = new UClass(FName(Name), nullptr, nullptr, Size, Alignment, (Flags | CLASS_Native) & ~CLASS_Config, Constructor);
 		FReflectionRegistry::Get().CppNames.Add(Class->GetFName(), FString(CppName));
 		return Class;
 	}

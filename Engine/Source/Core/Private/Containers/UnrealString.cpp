@@ -532,7 +532,7 @@ std::ostream& operator<<(std::ostream& Stream, const FString& Str)
 
 namespace
 {
-	template<typename ValueType, typename ParseFunctionType>
+	template <typename ValueType, typename ParseFunctionType>
 	bool ParseWhole(ValueType& OutValue, const TCHAR* Buffer, ParseFunctionType Parse)
 	{
 		if (Buffer == nullptr)

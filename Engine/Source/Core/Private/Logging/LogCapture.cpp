@@ -26,7 +26,7 @@ namespace
 		return true;
 	}
 
-	template<typename ProjectionType>
+	template <typename ProjectionType>
 	TArray<FString> Select(const TArray<FString>& Lines, const FString& CategoryName, ProjectionType Projection)
 	{
 		TArray<FString> Result;

@@ -172,16 +172,16 @@ bool FPaths::CollapseRelativeDirectories(FString& Path)
 	NormalizeFilename(Path);
 	const bool bAbsolute = Path.StartsWith(TEXT("/"));
 	const bool bTrailingSlash = Path.EndsWith(TEXT("/"));
-	TArray<FString> Parts;
-	Path.ParseIntoArray(Parts, TEXT("/"), true);
+	TArray<FString> Segments;
+	Path.ParseIntoArray(Segments, TEXT("/"), true);
 	TArray<FString> Kept;
-	for (const FString& Part : Parts)
+	for (const FString& Segment : Segments)
 	{
-		if (Part == TEXT("."))
+		if (Segment == TEXT("."))
 		{
 			continue;
 		}
-		if (Part == TEXT(".."))
+		if (Segment == TEXT(".."))
 		{
 			if (Kept.IsEmpty() || Kept.Last() == TEXT(".."))
 			{
@@ -189,7 +189,7 @@ bool FPaths::CollapseRelativeDirectories(FString& Path)
 				{
 					return false;
 				}
-				Kept.Add(Part);
+				Kept.Add(Segment);
 			}
 			else
 			{
@@ -197,7 +197,7 @@ bool FPaths::CollapseRelativeDirectories(FString& Path)
 			}
 			continue;
 		}
-		Kept.Add(Part);
+		Kept.Add(Segment);
 	}
 	FString Result = bAbsolute ? FString(TEXT("/")) : FString();
 	Result += FString::Join(Kept, TEXT("/"));

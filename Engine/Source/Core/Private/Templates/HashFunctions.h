@@ -8,10 +8,14 @@ namespace UE::Core::Private
 {
 	// Word-at-a-time hashing shared by HashBytes and the name table; the name table feeds words through
 	// LowerAscii8 first so that case-insensitive keys hash alike.
-	inline uint64 LoadWordPartial(const void* Data, SIZE_T Length)
+	// Up to seven trailing bytes as a little-endian word; a loop, because a variable-length memcpy is a call.
+	inline uint64 LoadWordPartial(const unsigned char* Bytes, SIZE_T Length)
 	{
 		uint64 Word = 0;
-		std::memcpy(&Word, Data, Length);
+		for (SIZE_T Index = 0; Index < Length; ++Index)
+		{
+			Word |= static_cast<uint64>(Bytes[Index]) << (8 * Index);
+		}
 		return Word;
 	}
 
@@ -45,7 +49,7 @@ namespace UE::Core::Private
 		return Word | (IsUpper >> 2);
 	}
 
-	template<bool bIgnoreCase>
+	template <bool bIgnoreCase>
 	inline uint32 HashWords(const void* Data, SIZE_T Length)
 	{
 		const unsigned char* Bytes = static_cast<const unsigned char*>(Data);

@@ -1,8 +1,10 @@
 #include "UObject/NameTypes.h"
 
 #include "Misc/CString.h"
+#include "Misc/Char.h"
 #include "../Templates/HashFunctions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -11,7 +13,6 @@
 namespace
 {
 	using UE::Core::Private::HashWords;
-	using UE::Core::Private::LoadWordPartial;
 	using UE::Core::Private::LowerAscii8;
 
 	bool EqualsIgnoreCase(const TCHAR* A, const TCHAR* B, SIZE_T Length)
@@ -28,10 +29,12 @@ namespace
 				return false;
 			}
 		}
-		if (Offset < Length)
+		for (; Offset < Length; ++Offset)
 		{
-			const SIZE_T Rest = Length - Offset;
-			return LowerAscii8(LoadWordPartial(A + Offset, Rest)) == LowerAscii8(LoadWordPartial(B + Offset, Rest));
+			if (FChar::ToLower(A[Offset]) != FChar::ToLower(B[Offset]))
+			{
+				return false;
+			}
 		}
 		return true;
 	}
@@ -42,10 +45,12 @@ namespace
 		int32 Length;
 	};
 
+	// The slot carries the text pointer so a lookup touches the slot and the text, not the entry array too.
 	struct FNameSlot
 	{
 		uint32 Hash = 0;
 		int32 EntryIndex = INDEX_NONE;
+		const TCHAR* Chars = nullptr;
 	};
 
 	// The process-wide name table: entries in creation order, their text in never-freed blocks, and an
@@ -77,13 +82,11 @@ namespace
 				{
 					break;
 				}
-				if (Slot.Hash == Hash)
+				// Stored text is NUL-terminated and never contains a NUL, so matching Length bytes followed by
+				// the terminator means equal lengths too.
+				if (Slot.Hash == Hash && EqualsIgnoreCase(Slot.Chars, Chars, Length) && Slot.Chars[Length] == 0)
 				{
-					const FNameEntry& Entry = Entries[Slot.EntryIndex];
-					if (static_cast<SIZE_T>(Entry.Length) == Length && EqualsIgnoreCase(Entry.Chars, Chars, Length))
-					{
-						return Slot.EntryIndex;
-					}
+					return Slot.EntryIndex;
 				}
 			}
 			if (!bAdd)
@@ -93,8 +96,9 @@ namespace
 			checkf(Length < static_cast<SIZE_T>(MAX_int32) && Entries.size() < static_cast<SIZE_T>(MAX_int32), TEXT("Name table overflow"));
 
 			const int32 EntryIndex = static_cast<int32>(Entries.size());
-			Entries.push_back(FNameEntry{CopyText(Chars, Length), static_cast<int32>(Length)});
-			Slots[SlotIndex] = FNameSlot{Hash, EntryIndex};
+			const TCHAR* Text = CopyText(Chars, Length);
+			Entries.push_back(FNameEntry{Text, static_cast<int32>(Length)});
+			Slots[SlotIndex] = FNameSlot{Hash, EntryIndex, Text};
 			if (Entries.size() * 2 > Slots.size())
 			{
 				Grow();
@@ -178,7 +182,7 @@ FName::FName(const TCHAR* Name, EFindName FindType)
 }
 
 FName::FName(std::string_view Name, EFindName FindType)
-	: Index(GetNamePool().FindOrAdd(Name.data(), Name.size(), FindType == FNAME_Add))
+	: Index(GetNamePool().FindOrAdd(Name.data(), std::min(Name.size(), Name.find('\0')), FindType == FNAME_Add))
 {
 }
 

@@ -31,25 +31,25 @@ namespace UE::Core::Private
 	};
 	static_assert(sizeof(FArrayBoolElement) == sizeof(bool));
 
-	template<typename T>
+	template <typename T>
 	struct TArrayStorage
 	{
 		using Type = T;
 	};
 
-	template<>
+	template <>
 	struct TArrayStorage<bool>
 	{
 		using Type = FArrayBoolElement;
 	};
 
-	template<typename T>
+	template <typename T>
 	concept CLessComparable = requires(const T& A, const T& B) { { A < B } -> std::convertible_to<bool>; };
 
 	// The default order: pointers compare their pointees when those are ordered, like the engine's TLess.
 	struct FDefaultLess
 	{
-		template<typename T>
+		template <typename T>
 		bool operator()(const T& A, const T& B) const
 		{
 			if constexpr (std::is_pointer_v<T> && CLessComparable<std::remove_pointer_t<T>>)
@@ -68,7 +68,7 @@ namespace UE::Core::Private
 	};
 
 	// Arrays of pointers sort by the pointees when the predicate takes references, as engine code expects.
-	template<typename ElementType, typename PredicateType>
+	template <typename ElementType, typename PredicateType>
 	class TSortPredicate
 	{
 	public:
@@ -107,7 +107,7 @@ namespace UE::Core::Private
 }
 
 // Index-based iterator that may remove the element it points at, for filtering while walking.
-template<typename ContainerType, typename ElementType>
+template <typename ContainerType, typename ElementType>
 class TIndexedContainerIterator
 {
 public:
@@ -191,7 +191,7 @@ private:
 };
 
 // A dynamic array over std::vector with the engine's int32 sizes and always-checked indexing.
-template<typename InElementType>
+template <typename InElementType>
 class TArray
 {
 	using StorageType = typename UE::Core::Private::TArrayStorage<std::remove_cv_t<InElementType>>::Type;
@@ -219,7 +219,7 @@ public:
 		Storage.assign(Ptr, Ptr + Count);
 	}
 
-	template<typename OtherElementType>
+	template <typename OtherElementType>
 		requires(!std::is_same_v<OtherElementType, ElementType> && std::is_constructible_v<ElementType, const OtherElementType&>)
 	explicit TArray(const TArray<OtherElementType>& Other)
 	{
@@ -346,21 +346,21 @@ public:
 		return Emplace_GetRef(std::move(Item));
 	}
 
-	template<typename... ArgTypes>
+	template <typename... ArgTypes>
 	int32 Emplace(ArgTypes&&... Args)
 	{
 		Storage.emplace_back(std::forward<ArgTypes>(Args)...);
 		return Num() - 1;
 	}
 
-	template<typename... ArgTypes>
+	template <typename... ArgTypes>
 	ElementType& Emplace_GetRef(ArgTypes&&... Args)
 	{
 		Storage.emplace_back(std::forward<ArgTypes>(Args)...);
 		return GetData()[Num() - 1];
 	}
 
-	template<typename... ArgTypes>
+	template <typename... ArgTypes>
 	void EmplaceAt(int32 Index, ArgTypes&&... Args)
 	{
 		CheckInsertIndex(Index);
@@ -608,7 +608,7 @@ public:
 		Storage.resize(Storage.size() - Count);
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	int32 RemoveAll(PredicateType Predicate)
 	{
 		ElementType* First = GetData();
@@ -619,7 +619,7 @@ public:
 		return NumRemoved;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	int32 RemoveAllSwap(PredicateType Predicate, bool bAllowShrinking = true)
 	{
 		(void)bAllowShrinking;
@@ -757,7 +757,7 @@ public:
 		return OutIndex != INDEX_NONE;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	int32 FindLastByPredicate(PredicateType Predicate) const
 	{
 		const ElementType* Data = GetData();
@@ -771,7 +771,7 @@ public:
 		return INDEX_NONE;
 	}
 
-	template<typename KeyType>
+	template <typename KeyType>
 	int32 IndexOfByKey(const KeyType& Key) const
 	{
 		const ElementType* Data = GetData();
@@ -785,7 +785,7 @@ public:
 		return INDEX_NONE;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	int32 IndexOfByPredicate(PredicateType Predicate) const
 	{
 		const ElementType* Data = GetData();
@@ -799,47 +799,47 @@ public:
 		return INDEX_NONE;
 	}
 
-	template<typename ComparisonType>
+	template <typename ComparisonType>
 	bool Contains(const ComparisonType& Item) const
 	{
 		return IndexOfByKey(Item) != INDEX_NONE;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	bool ContainsByPredicate(PredicateType Predicate) const
 	{
 		return IndexOfByPredicate(Predicate) != INDEX_NONE;
 	}
 
-	template<typename KeyType>
+	template <typename KeyType>
 	ElementType* FindByKey(const KeyType& Key)
 	{
 		const int32 Index = IndexOfByKey(Key);
 		return Index != INDEX_NONE ? GetData() + Index : nullptr;
 	}
 
-	template<typename KeyType>
+	template <typename KeyType>
 	const ElementType* FindByKey(const KeyType& Key) const
 	{
 		const int32 Index = IndexOfByKey(Key);
 		return Index != INDEX_NONE ? GetData() + Index : nullptr;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	ElementType* FindByPredicate(PredicateType Predicate)
 	{
 		const int32 Index = IndexOfByPredicate(Predicate);
 		return Index != INDEX_NONE ? GetData() + Index : nullptr;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	const ElementType* FindByPredicate(PredicateType Predicate) const
 	{
 		const int32 Index = IndexOfByPredicate(Predicate);
 		return Index != INDEX_NONE ? GetData() + Index : nullptr;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	TArray FilterByPredicate(PredicateType Predicate) const
 	{
 		TArray Result;
@@ -860,7 +860,7 @@ public:
 		std::sort(begin(), end(), UE::Core::Private::FDefaultLess());
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void Sort(PredicateType Predicate)
 	{
 		std::sort(begin(), end(), UE::Core::Private::TSortPredicate<ElementType, PredicateType>(Predicate));
@@ -871,7 +871,7 @@ public:
 		std::stable_sort(begin(), end(), UE::Core::Private::FDefaultLess());
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void StableSort(PredicateType Predicate)
 	{
 		std::stable_sort(begin(), end(), UE::Core::Private::TSortPredicate<ElementType, PredicateType>(Predicate));
@@ -879,7 +879,7 @@ public:
 
 	// Binary heap whose top is the element that sorts first under the predicate (the smallest by default).
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void Heapify(PredicateType Predicate)
 	{
 		std::make_heap(begin(), end(), MakeHeapCompare(Predicate));
@@ -890,7 +890,7 @@ public:
 		Heapify(UE::Core::Private::FDefaultLess());
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	int32 HeapPush(const ElementType& Item, PredicateType Predicate)
 	{
 		Add(Item);
@@ -898,7 +898,7 @@ public:
 		return Num() - 1;
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	int32 HeapPush(ElementType&& Item, PredicateType Predicate)
 	{
 		Add(std::move(Item));
@@ -916,7 +916,7 @@ public:
 		return HeapPush(std::move(Item), UE::Core::Private::FDefaultLess());
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void HeapPop(ElementType& OutItem, PredicateType Predicate, bool bAllowShrinking = true)
 	{
 		RangeCheck(0);
@@ -929,7 +929,7 @@ public:
 		HeapPop(OutItem, UE::Core::Private::FDefaultLess(), bAllowShrinking);
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void HeapPopDiscard(PredicateType Predicate, bool bAllowShrinking = true)
 	{
 		RangeCheck(0);
@@ -1013,7 +1013,7 @@ private:
 	}
 
 	// Removing by a reference into this very array would compare against a value that moves under the search.
-	template<typename FunctionType>
+	template <typename FunctionType>
 	int32 WithDetachedItem(const ElementType& Item, FunctionType Function)
 	{
 		const bool bAliases = Num() > 0 && &Item >= GetData() && &Item < GetData() + Num();
@@ -1032,7 +1032,7 @@ private:
 		return Function(Item);
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	static auto MakeHeapCompare(PredicateType& Predicate)
 	{
 		// std heaps keep the greatest element on top; swapping the arguments keeps the first-sorting one there.
@@ -1045,7 +1045,7 @@ private:
 	std::vector<StorageType> Storage;
 };
 
-template<typename ElementType>
+template <typename ElementType>
 uint32 GetTypeHash(const TArray<ElementType>& Array)
 {
 	uint32 Hash = 0;

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-template<typename InKeyType, typename InValueType>
+template <typename InKeyType, typename InValueType>
 struct TDefaultMapKeyFuncs
 {
 	using KeyType = InKeyType;
@@ -35,7 +35,7 @@ struct TDefaultMapKeyFuncs
 
 // A hash map whose iteration yields TPair<Key, Value> in the order keys were first added. Replacing the value of
 // an existing key keeps its position; removing a key keeps the order of the others.
-template<typename InKeyType, typename InValueType>
+template <typename InKeyType, typename InValueType>
 class TMap
 {
 	using KeyFuncs = TDefaultMapKeyFuncs<InKeyType, InValueType>;
@@ -48,7 +48,7 @@ public:
 private:
 	using TableType = UE::Core::Private::TOrderedHashTable<ElementType, KeyFuncs>;
 
-	template<typename TableRefType, typename PairType>
+	template <typename TableRefType, typename PairType>
 	class TMapIterator : public UE::Core::Private::TOrderedHashTableIterator<TableRefType, PairType>
 	{
 		using Super = UE::Core::Private::TOrderedHashTableIterator<TableRefType, PairType>;
@@ -125,7 +125,7 @@ public:
 		return Emplace(std::move(Pair.Key), std::move(Pair.Value));
 	}
 
-	template<typename KeyArgType, typename ValueArgType>
+	template <typename KeyArgType, typename ValueArgType>
 	ValueType& Emplace(KeyArgType&& Key, ValueArgType&& Value)
 	{
 		if constexpr (std::is_same_v<std::remove_cvref_t<KeyArgType>, KeyType>)
@@ -138,7 +138,7 @@ public:
 		}
 	}
 
-	template<typename KeyArgType>
+	template <typename KeyArgType>
 	ValueType& Emplace(KeyArgType&& Key)
 	{
 		return Emplace(std::forward<KeyArgType>(Key), ValueType());
@@ -156,13 +156,13 @@ public:
 	}
 
 	// Returns the existing value, or adds Value.
-	template<typename ValueArgType>
+	template <typename ValueArgType>
 	ValueType& FindOrAdd(const KeyType& Key, ValueArgType&& Value)
 	{
 		return FindOrAddImpl(Key, [&Value]() -> decltype(auto) { return std::forward<ValueArgType>(Value); });
 	}
 
-	template<typename ValueArgType>
+	template <typename ValueArgType>
 	ValueType& FindOrAdd(KeyType&& Key, ValueArgType&& Value)
 	{
 		return FindOrAddImpl(std::move(Key), [&Value]() -> decltype(auto) { return std::forward<ValueArgType>(Value); });
@@ -365,7 +365,7 @@ public:
 		}
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	TMap FilterByPredicate(PredicateType Predicate) const
 	{
 		TMap Result;
@@ -381,13 +381,13 @@ public:
 
 	// Reorders the iteration order.
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void KeySort(PredicateType Predicate)
 	{
 		Pairs.Sort([&Predicate](const ElementType& A, const ElementType& B) { return Predicate(A.Key, B.Key); });
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void ValueSort(PredicateType Predicate)
 	{
 		Pairs.Sort([&Predicate](const ElementType& A, const ElementType& B) { return Predicate(A.Value, B.Value); });
@@ -449,7 +449,7 @@ public:
 	}
 
 private:
-	template<typename KeyArgType, typename ValueArgType>
+	template <typename KeyArgType, typename ValueArgType>
 	ValueType& EmplaceImpl(KeyArgType&& Key, ValueArgType&& Value)
 	{
 		const uint32 Hash = KeyFuncs::GetKeyHash(Key);
@@ -470,7 +470,7 @@ private:
 		return Pairs.At(Pairs.AddNew(Hash, std::forward<KeyArgType>(Key), std::forward<ValueArgType>(Value))).Value;
 	}
 
-	template<typename KeyArgType, typename ValueFactoryType>
+	template <typename KeyArgType, typename ValueFactoryType>
 	ValueType& FindOrAddImpl(KeyArgType&& Key, ValueFactoryType MakeValue)
 	{
 		const uint32 Hash = KeyFuncs::GetKeyHash(Key);

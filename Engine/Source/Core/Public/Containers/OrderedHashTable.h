@@ -10,7 +10,7 @@
 #include <vector>
 
 // How a set finds the key inside an element; the element is its own key.
-template<typename InElementType>
+template <typename InElementType>
 struct DefaultKeyFuncs
 {
 	using KeyType = InElementType;
@@ -39,7 +39,7 @@ namespace UE::Core::Private
 	// Removing an element leaves an empty slot behind instead of shifting the rest, so removal is O(1), keeps the
 	// order of the remaining elements, and never moves them: pointers and iterators stay valid across a removal.
 	// Empty slots are squeezed out (order kept) by an add once they outnumber the live elements.
-	template<typename InElementType, typename KeyFuncs>
+	template <typename InElementType, typename KeyFuncs>
 	class TOrderedHashTable
 	{
 	public:
@@ -49,7 +49,7 @@ namespace UE::Core::Private
 	private:
 		struct FSlot
 		{
-			template<typename... ArgTypes>
+			template <typename... ArgTypes>
 			explicit FSlot(uint32 InHash, ArgTypes&&... Args)
 				: Element(std::in_place, std::forward<ArgTypes>(Args)...)
 				, Hash(InHash)
@@ -67,7 +67,7 @@ namespace UE::Core::Private
 		};
 
 	public:
-		template<typename SlotType, typename IteratedType>
+		template <typename SlotType, typename IteratedType>
 		class TRangeIterator
 		{
 		public:
@@ -182,7 +182,7 @@ namespace UE::Core::Private
 		}
 
 		// Appends an element whose key the caller knows is absent; returns its slot index.
-		template<typename... ArgTypes>
+		template <typename... ArgTypes>
 		int32 AddNew(uint32 Hash, ArgTypes&&... Args)
 		{
 			// The element is built straight into the vector, so arguments that refer into this table stay valid.
@@ -276,7 +276,7 @@ namespace UE::Core::Private
 			Slots.shrink_to_fit();
 		}
 
-		template<typename PredicateType>
+		template <typename PredicateType>
 		void Sort(PredicateType Predicate)
 		{
 			Compact();
@@ -440,7 +440,7 @@ namespace UE::Core::Private
 
 	// Index-based iterator that can remove the element it is on. A removal leaves an empty slot behind, so the
 	// next ++ simply continues with the element that followed.
-	template<typename TableType, typename IteratedType>
+	template <typename TableType, typename IteratedType>
 	class TOrderedHashTableIterator
 	{
 	public:

@@ -38,7 +38,7 @@ private:
 };
 
 // A hash set that iterates in insertion order. Removal keeps the order of the other elements.
-template<typename InElementType>
+template <typename InElementType>
 class TSet
 {
 	using KeyFuncs = DefaultKeyFuncs<InElementType>;
@@ -72,7 +72,7 @@ public:
 		return AddImpl(std::move(Element), bIsAlreadyInSetPtr);
 	}
 
-	template<typename ArgType>
+	template <typename ArgType>
 	FSetElementId Emplace(ArgType&& Arg, bool* bIsAlreadyInSetPtr = nullptr)
 	{
 		if constexpr (std::is_same_v<std::remove_cvref_t<ArgType>, ElementType>)
@@ -203,7 +203,7 @@ public:
 		Table.Compact();
 	}
 
-	template<typename PredicateType>
+	template <typename PredicateType>
 	void Sort(PredicateType Predicate)
 	{
 		Table.Sort(Predicate);
@@ -305,7 +305,7 @@ public:
 	}
 
 private:
-	template<typename ArgType>
+	template <typename ArgType>
 	FSetElementId AddImpl(ArgType&& Element, bool* bIsAlreadyInSetPtr)
 	{
 		const uint32 Hash = KeyFuncs::GetKeyHash(Element);

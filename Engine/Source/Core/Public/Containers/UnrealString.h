@@ -191,7 +191,7 @@ public:
 	}
 
 	// A template so that integers do not silently convert to a character.
-	template<typename CharType>
+	template <typename CharType>
 		requires std::is_same_v<CharType, TCHAR>
 	FString& operator+=(CharType Character)
 	{
@@ -467,7 +467,7 @@ public:
 		return FString(std::string(static_cast<SIZE_T>(Count > 0 ? Count : 0), Character));
 	}
 
-	template<typename RangeType>
+	template <typename RangeType>
 	static FString Join(const RangeType& Range, const TCHAR* Separator)
 	{
 		FString Result;
@@ -484,7 +484,7 @@ public:
 		return Result;
 	}
 
-	template<typename RangeType, typename ProjectionType>
+	template <typename RangeType, typename ProjectionType>
 	static FString JoinBy(const RangeType& Range, const TCHAR* Separator, ProjectionType Projection)
 	{
 		FString Result;
@@ -543,7 +543,7 @@ inline FString operator+(const TCHAR* Lhs, const FString& Rhs)
 	return Result;
 }
 
-template<typename CharType>
+template <typename CharType>
 	requires std::is_same_v<CharType, TCHAR>
 FString operator+(const FString& Lhs, CharType Rhs)
 {
@@ -552,7 +552,7 @@ FString operator+(const FString& Lhs, CharType Rhs)
 	return Result;
 }
 
-template<typename CharType>
+template <typename CharType>
 	requires std::is_same_v<CharType, TCHAR>
 FString operator+(FString&& Lhs, CharType Rhs)
 {
@@ -571,7 +571,7 @@ inline FString operator/(const FString& Lhs, const TCHAR* Rhs)
 // Lets GoogleTest and streams print strings.
 CORE_API std::ostream& operator<<(std::ostream& Stream, const FString& Str);
 
-template<>
+template <>
 struct std::hash<FString>
 {
 	SIZE_T operator()(const FString& Str) const
@@ -597,7 +597,7 @@ inline FString LexToString(bool bValue)
 	return FString(bValue ? TEXT("true") : TEXT("false"));
 }
 
-template<typename IntegralType>
+template <typename IntegralType>
 	requires(std::is_integral_v<IntegralType> && !std::is_same_v<IntegralType, bool> && !std::is_same_v<IntegralType, TCHAR>)
 FString LexToString(IntegralType Value)
 {
@@ -622,7 +622,7 @@ CORE_API bool LexTryParseString(double& OutValue, const TCHAR* Buffer);
 CORE_API bool LexTryParseString(bool& OutValue, const TCHAR* Buffer);
 
 // Leaves OutValue at zero (false) when Buffer does not parse.
-template<typename ValueType>
+template <typename ValueType>
 void LexFromString(ValueType& OutValue, const TCHAR* Buffer)
 {
 	if (!LexTryParseString(OutValue, Buffer))

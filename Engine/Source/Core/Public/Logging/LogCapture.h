@@ -50,7 +50,7 @@ public:
 	CORE_API TArray<FString> LinesOf(FName CategoryName) const;
 	CORE_API TArray<FString> LinesOf(const FLogCategoryBase& Category) const;
 
-	// The message part only (after "Category: ") of one category's lines.
+	// Only the messages (the text after "Category: ") of one category's lines.
 	CORE_API TArray<FString> MessagesOf(FName CategoryName) const;
 	CORE_API TArray<FString> MessagesOf(const FLogCategoryBase& Category) const;
 

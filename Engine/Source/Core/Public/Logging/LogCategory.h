@@ -68,7 +68,7 @@ private:
 	ELogVerbosity::Type Verbosity;
 };
 
-template<ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity>
+template <ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity>
 struct FLogCategory : public FLogCategoryBase
 {
 	static constexpr ELogVerbosity::Type CompileTimeVerbosity = InCompileTimeVerbosity;

@@ -30,86 +30,86 @@
 
 struct FMath
 {
-	template<typename T>
+	template <typename T>
 	static constexpr T Min(const T A, const T B)
 	{
 		return B < A ? B : A;
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Max(const T A, const T B)
 	{
 		return A < B ? B : A;
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Min3(const T A, const T B, const T C)
 	{
 		return Min(Min(A, B), C);
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Max3(const T A, const T B, const T C)
 	{
 		return Max(Max(A, B), C);
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Clamp(const T X, const T MinValue, const T MaxValue)
 	{
 		return X < MinValue ? MinValue : (MaxValue < X ? MaxValue : X);
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Abs(const T A)
 	{
 		return A < T(0) ? -A : A;
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Sign(const T A)
 	{
 		return A > T(0) ? T(1) : (A < T(0) ? T(-1) : T(0));
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Square(const T A)
 	{
 		return A * A;
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr T Cube(const T A)
 	{
 		return A * A * A;
 	}
 
-	template<typename T, typename U>
+	template <typename T, typename U>
 	static constexpr T Lerp(const T& A, const T& B, const U& Alpha)
 	{
 		return static_cast<T>(A + Alpha * (B - A));
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr bool IsPowerOfTwo(T Value)
 	{
 		return Value > 0 && (Value & (Value - 1)) == 0;
 	}
 
-	template<std::integral T>
+	template <std::integral T>
 	static constexpr T DivideAndRoundUp(T Dividend, T Divisor)
 	{
 		return (Dividend + Divisor - 1) / Divisor;
 	}
 
-	template<std::integral T>
+	template <std::integral T>
 	static constexpr T DivideAndRoundDown(T Dividend, T Divisor)
 	{
 		return Dividend / Divisor;
 	}
 
 	// Wraps X into [MinValue, MaxValue], treating the range as circular.
-	template<typename T>
+	template <typename T>
 	static T Wrap(const T X, const T MinValue, const T MaxValue)
 	{
 		const T Size = MaxValue - MinValue;
@@ -181,7 +181,7 @@ struct FMath
 		return std::sqrt(Value);
 	}
 
-	template<std::integral T>
+	template <std::integral T>
 	static double Sqrt(T Value)
 	{
 		return std::sqrt(static_cast<double>(Value));
@@ -319,13 +319,13 @@ struct FMath
 		*ScalarCos = std::cos(Value);
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr auto DegreesToRadians(T Degrees)
 	{
 		return Degrees * static_cast<std::conditional_t<std::is_same_v<T, float>, float, double>>(UE_DOUBLE_PI / 180.0);
 	}
 
-	template<typename T>
+	template <typename T>
 	static constexpr auto RadiansToDegrees(T Radians)
 	{
 		return Radians * static_cast<std::conditional_t<std::is_same_v<T, float>, float, double>>(180.0 / UE_DOUBLE_PI);
@@ -404,7 +404,7 @@ struct FMath
 		return Value - std::floor(Value);
 	}
 
-	template<typename T>
+	template <typename T>
 	static T GridSnap(T Location, T Grid)
 	{
 		return Grid == T(0) ? Location : static_cast<T>(std::floor((Location + Grid / T(2)) / Grid) * Grid);

@@ -6,7 +6,7 @@
 inline constexpr std::nullopt_t NullOpt = std::nullopt;
 
 // std::optional plus the engine's member names.
-template<typename OptionalType>
+template <typename OptionalType>
 class TOptional : public std::optional<OptionalType>
 {
 	using Super = std::optional<OptionalType>;
@@ -52,7 +52,7 @@ public:
 		Super::reset();
 	}
 
-	template<typename... ArgTypes>
+	template <typename... ArgTypes>
 	constexpr OptionalType& Emplace(ArgTypes&&... Args)
 	{
 		return Super::emplace(std::forward<ArgTypes>(Args)...);

@@ -24,7 +24,7 @@ public:
 	static CORE_API void SetProjectSavedDir(const FString& Directory);
 
 	// Joins the parts with exactly one '/' between each; empty parts are skipped.
-	template<typename... PathTypes>
+	template <typename... PathTypes>
 	static FString Combine(const FString& First, const FString& Second, const PathTypes&... Rest)
 	{
 		FString Result = First / Second;

@@ -69,14 +69,14 @@ public:
 	// The module named by IMPLEMENT_PRIMARY_GAME_MODULE, or "" when there is none.
 	static CORE_API const TCHAR* GetPrimaryGameModuleName();
 
-	template<typename ModuleType>
+	template <typename ModuleType>
 	static ModuleType* LoadModulePtr(FName ModuleName)
 	{
 		return static_cast<ModuleType*>(Get().LoadModule(ModuleName));
 	}
 
 	// Fatal when the module is not registered.
-	template<typename ModuleType>
+	template <typename ModuleType>
 	static ModuleType& LoadModuleChecked(FName ModuleName)
 	{
 		IModuleInterface* Module = Get().LoadModule(ModuleName);
@@ -87,14 +87,14 @@ public:
 		return static_cast<ModuleType&>(*Module);
 	}
 
-	template<typename ModuleType>
+	template <typename ModuleType>
 	static ModuleType* GetModulePtr(FName ModuleName)
 	{
 		return static_cast<ModuleType*>(Get().GetModule(ModuleName));
 	}
 
 	// Fatal when the module is not loaded.
-	template<typename ModuleType>
+	template <typename ModuleType>
 	static ModuleType& GetModuleChecked(FName ModuleName)
 	{
 		IModuleInterface* Module = Get().GetModule(ModuleName);
@@ -115,7 +115,7 @@ private:
 };
 
 // Registers a module class under a name when the program starts.
-template<typename ModuleClass>
+template <typename ModuleClass>
 class FStaticallyLinkedModuleRegistrant
 {
 public:
@@ -125,7 +125,7 @@ public:
 	}
 };
 
-template<typename ModuleClass>
+template <typename ModuleClass>
 class FPrimaryGameModuleRegistrant
 {
 public:

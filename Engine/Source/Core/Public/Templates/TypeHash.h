@@ -21,7 +21,7 @@ CORE_API uint32 HashBytes(const void* Data, SIZE_T Length);
 
 // Every integer type, bool and the character types. A constrained template avoids the ambiguities
 // overloads have between long and long long.
-template<typename IntegralType>
+template <typename IntegralType>
 	requires std::is_integral_v<IntegralType>
 constexpr uint32 GetTypeHash(IntegralType Value)
 {
@@ -36,14 +36,14 @@ constexpr uint32 GetTypeHash(IntegralType Value)
 	}
 }
 
-template<typename EnumType>
+template <typename EnumType>
 	requires std::is_enum_v<EnumType>
 constexpr uint32 GetTypeHash(EnumType Value)
 {
 	return GetTypeHash(static_cast<std::underlying_type_t<EnumType>>(Value));
 }
 
-template<typename PointeeType>
+template <typename PointeeType>
 inline uint32 GetTypeHash(PointeeType* Pointer)
 {
 	// Allocations are aligned, so the low bits carry little information.

@@ -4,7 +4,7 @@
 #include <utility>
 
 // std::unique_ptr plus the engine's spelling of its members (Get, IsValid, Reset, Release).
-template<typename T, typename Deleter = std::default_delete<T>>
+template <typename T, typename Deleter = std::default_delete<T>>
 class TUniquePtr : public std::unique_ptr<T, Deleter>
 {
 	using Super = std::unique_ptr<T, Deleter>;
@@ -35,7 +35,7 @@ public:
 		Super::reset();
 	}
 
-	template<typename PointerType>
+	template <typename PointerType>
 	void Reset(PointerType NewPointer)
 	{
 		Super::reset(NewPointer);
@@ -47,14 +47,14 @@ public:
 	}
 };
 
-template<typename T, typename... ArgTypes>
+template <typename T, typename... ArgTypes>
 	requires(!std::is_array_v<T>)
 TUniquePtr<T> MakeUnique(ArgTypes&&... Args)
 {
 	return TUniquePtr<T>(new T(std::forward<ArgTypes>(Args)...));
 }
 
-template<typename T>
+template <typename T>
 	requires std::is_unbounded_array_v<T>
 TUniquePtr<T> MakeUnique(std::size_t Count)
 {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-template<typename T>
+template <typename T>
 constexpr std::remove_reference_t<T>&& MoveTemp(T&& Object)
 {
 	// Moving from a const object silently copies; that is almost always a mistake.
@@ -13,31 +13,31 @@ constexpr std::remove_reference_t<T>&& MoveTemp(T&& Object)
 	return static_cast<std::remove_reference_t<T>&&>(Object);
 }
 
-template<typename T>
+template <typename T>
 constexpr std::remove_reference_t<T>&& MoveTempIfPossible(T&& Object)
 {
 	return static_cast<std::remove_reference_t<T>&&>(Object);
 }
 
-template<typename T>
+template <typename T>
 constexpr T&& Forward(std::remove_reference_t<T>& Object)
 {
 	return static_cast<T&&>(Object);
 }
 
-template<typename T>
+template <typename T>
 constexpr T&& Forward(std::remove_reference_t<T>&& Object)
 {
 	return static_cast<T&&>(Object);
 }
 
-template<typename T>
+template <typename T>
 constexpr T CopyTemp(const T& Value)
 {
 	return Value;
 }
 
-template<typename T>
+template <typename T>
 constexpr void Swap(T& A, T& B)
 {
 	T Temp = MoveTemp(A);
@@ -45,13 +45,13 @@ constexpr void Swap(T& A, T& B)
 	B = MoveTemp(Temp);
 }
 
-template<typename T, typename U = T>
+template <typename T, typename U = T>
 constexpr T Exchange(T& Target, U&& NewValue)
 {
 	return std::exchange(Target, std::forward<U>(NewValue));
 }
 
-template<typename T, SIZE_T N>
+template <typename T, SIZE_T N>
 char (&UEArrayCountHelper(const T (&)[N]))[N];
 
 #define UE_ARRAY_COUNT(Array) (sizeof(UEArrayCountHelper(Array)) + 0)

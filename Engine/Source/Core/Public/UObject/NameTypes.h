@@ -141,7 +141,7 @@ inline void LexFromString(FName& OutName, const TCHAR* Buffer)
 	OutName = FName(Buffer);
 }
 
-template<>
+template <>
 struct std::hash<FName>
 {
 	SIZE_T operator()(const FName& Name) const

@@ -75,3 +75,15 @@ COREUOBJECT_API bool AreTypesBuilt();
 
 /** When set, every event raised into the content by name is logged (the program's --log-events). */
 COREUOBJECT_API extern bool GLogScriptEvents;
+
+/** The class default object, as the engine hands it out. */
+template <typename T>
+const T* GetDefault()
+{
+	return static_cast<const T*>(T::StaticClass()->GetDefaultObject());
+}
+template <typename T>
+T* GetMutableDefault()
+{
+	return static_cast<T*>(T::StaticClass()->GetDefaultObject());
+}

@@ -1,0 +1,1 @@
+#include "EngineTestFixtures.h"

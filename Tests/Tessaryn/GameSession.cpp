@@ -1,0 +1,160 @@
+#include "GameSession.h"
+
+#include "UObject/ContentClass.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+#include "Sound/SoundClass.h"
+#include "Sound/SoundMix.h"
+#include "framework/Quorvane_GameInstance.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace Fs = std::filesystem;
+
+int32 FTestContent::InitEventCount = 0;
+bool FTestContent::bFlagsAllFalseDuringInit = false;
+bool FTestContent::bGameplayModDuringInit = true;
+bool FTestContent::bSettingsEmptyDuringInit = false;
+int32 FTestContent::GameStateBroadcasts = 0;
+TArray<float> FTestContent::SoundBroadcasts;
+
+void FTestContent::Reset()
+{
+	InitEventCount = 0;
+	bFlagsAllFalseDuringInit = false;
+	bGameplayModDuringInit = true;
+	bSettingsEmptyDuringInit = false;
+	GameStateBroadcasts = 0;
+	SoundBroadcasts.Reset();
+}
+
+static UObject* PropertyObject(UObject* Owner, const TCHAR* Name)
+{
+	FObjectProperty* Property = CastField<FObjectProperty>(Owner->GetClass()->FindPropertyByName(FName(Name)));
+	return Property ? Property->GetObjectPropertyValue(Property->ContainerPtrToValuePtr<void>(Owner)) : nullptr;
+}
+
+static void BindByName(UObject* Owner, const TCHAR* EventName, UObject* Target, const TCHAR* FunctionName)
+{
+	FProperty* Property = Owner->GetClass()->FindPropertyByName(FName(EventName));
+	static_cast<FMulticastScriptDelegate*>(Property->ContainerPtrToValuePtr<void>(Owner))->AddDynamicInternal(Target, FName(FunctionName));
+}
+
+void FTestContent::Define()
+{
+	static bool bDefined = false;
+	if (bDefined)
+	{
+		return;
+	}
+	bDefined = true;
+	FContentLibrary& Content = FContentLibrary::Get();
+	Content.Asset<USoundMix>(TEXT("/Game/Tests/TestMix.TestMix"));
+	Content.Asset<USoundClass>(TEXT("/Game/Tests/TestMaster.TestMaster"));
+	auto& Base = Content.Class(TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
+		.Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
+		.Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))
+		.Function(TEXT("CountGameState"), [](UQuorvane_GameInstance* Self) { ++GameStateBroadcasts; })
+		.Function(TEXT("RecordVolume"), [](UQuorvane_GameInstance* Self, float Value) { SoundBroadcasts.Add(Value); })
+		.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self) {
+			++InitEventCount;
+			bool bAllFalse = Self->GameStateFlags.Num() == 7;
+			for (const TPair<EGameState, bool>& Flag : Self->GameStateFlags)
+			{
+				bAllFalse = bAllFalse && !Flag.Value;
+			}
+			bFlagsAllFalseDuringInit = bAllFalse;
+			bGameplayModDuringInit = Self->bIsGameplayMod;
+			bSettingsEmptyDuringInit = PropertyObject(Self, TEXT("Settings")) == nullptr;
+			BindByName(Self, TEXT("OnChangedGameStateEvent"), Self, TEXT("CountGameState"));
+			BindByName(Self, TEXT("OnChangesSettingSoundEvent"), Self, TEXT("RecordVolume"));
+		});
+	// The same game without a sound mix.
+	Content.Class(TEXT("/Game/Tests/BP_NoMixGameInstance.BP_NoMixGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
+		.Default(TEXT("MasterSoundMix"), TEXT("None"));
+	// One that keeps no settings slot.
+	Content.Class(TEXT("/Game/Tests/BP_NoSlotGameInstance.BP_NoSlotGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
+		.Default(TEXT("SaveSlotSettings"), TEXT(""));
+	(void)Base;
+}
+
+FGameSession::FGameSession(const FString& GameInstanceClassPath)
+{
+	FTestContent::Define();
+	FTestContent::Reset();
+	static int32 Counter = 0;
+	Root = Fs::temp_directory_path() / ("tessaryn-test-" + std::to_string(getpid()) + "-" + std::to_string(Counter++));
+	Fs::remove_all(Root);
+	Fs::create_directories(Root / "Config");
+	WriteConfig(FString::Printf(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=%s\nGameDefaultMap=/Game/Maps/TestMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"), *GameInstanceClassPath));
+}
+
+FGameSession::~FGameSession()
+{
+	Stop();
+	std::error_code Ignored;
+	Fs::remove_all(Root, Ignored);
+}
+
+void FGameSession::WriteConfig(const FString& Text)
+{
+	std::ofstream(Root / "Config" / "DefaultEngine.ini") << *Text;
+}
+
+int32 FGameSession::Start()
+{
+	Stop();
+	FTestContent::Reset();
+	Capture = MakeUnique<FLogCapture>();
+	FLaunchOptions Options;
+	Options.ProjectDir = FString((Root.string() + "/").c_str());
+	Options.SavedDir = FString(SavedDir().string().c_str()) + TEXT("/");
+	Options.bScript = true;
+	Options.bFullShutdown = false;
+	Loop = MakeUnique<FEngineLoop>(Options);
+	int32 Status = Loop->PreInit(StartError);
+	if (Status == 0)
+	{
+		Status = Loop->Init(StartError);
+	}
+	if (Status != 0)
+	{
+		Loop.Reset();
+	}
+	return Status;
+}
+
+void FGameSession::Stop()
+{
+	if (Loop)
+	{
+		Loop->Exit();
+		Loop.Reset();
+	}
+}
+
+bool FGameSession::Run(const TCHAR* Script, FString* OutError)
+{
+	FScriptRunner Runner(*Loop);
+	std::istringstream Input(Script);
+	FString Error;
+	const int32 Status = Runner.Run(Input, TEXT("test.script"), Error);
+	if (OutError)
+	{
+		*OutError = Error;
+	}
+	return Status == 0;
+}
+
+UQuorvane_GameInstance* FGameSession::GameInstance() const
+{
+	return Loop ? Cast<UQuorvane_GameInstance>(Loop->GetGameInstance()) : nullptr;
+}
+
+Fs::path FGameSession::SlotFile(const TCHAR* SlotName) const
+{
+	return SavedDir() / "SaveGames" / (std::string(SlotName) + ".sav");
+}

@@ -1,0 +1,174 @@
+// The program itself, run as a player or CI runs it: a script in, the log out.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+	namespace Fs = std::filesystem;
+
+	struct FRun
+	{
+		int Status = -1;
+		std::string Output;
+	};
+
+	FRun RunProgram(const std::string& Arguments)
+	{
+		FRun Run;
+		const std::string Command = std::string(TESSARYN_BINARY) + " " + Arguments + " 2>&1";
+		FILE* Pipe = popen(Command.c_str(), "r");
+		std::array<char, 4096> Buffer;
+		size_t Count;
+		while ((Count = fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
+		{
+			Run.Output.append(Buffer.data(), Count);
+		}
+		const int Raw = pclose(Pipe);
+		Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+		return Run;
+	}
+
+	class ProgramTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Dir = Fs::temp_directory_path() / ("tessaryn-program-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+			Fs::remove_all(Dir);
+			Fs::create_directories(Dir);
+		}
+		void TearDown() override { Fs::remove_all(Dir); }
+
+		std::string Script(const std::string& Name, const std::string& Text)
+		{
+			const Fs::path Path = Dir / Name;
+			std::ofstream(Path) << Text;
+			return Path.string();
+		}
+		std::string Common() const { return std::string("--project ") + TESSARYN_SOURCE_DIR + " --saved " + (Dir / "Saved").string(); }
+
+		Fs::path Dir;
+	};
+}
+
+TEST_F(ProgramTest, AScriptedSessionKeepsTheVolumeForTheNextOne)
+{
+	const std::string First = Script("first.script",
+		"ke GameInstance GetMasterVolume\n"
+		"ke GameInstance IsGameState_state GS_Starting\n"
+		"ke GameInstance SetMasterVolume 0.8\n"
+		"console quit\n");
+	FRun Run = RunProgram(Common() + " --script " + First);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("[0]LogInit: Project Tessaryn"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("[0]LogInit: Game instance BP_GameInstance_C_0 (BP_GameInstance_C)"), std::string::npos);
+	EXPECT_NE(Run.Output.find("[0]LogAudio: Override MasterSoundMix SC_Master volume 0.25"), std::string::npos);
+	EXPECT_NE(Run.Output.find("[0]LogSaveGame: Save Settings"), std::string::npos);
+	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.GetMasterVolume() = 0.25"), std::string::npos);
+	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.IsGameState_state(GS_Starting) = true"), std::string::npos);
+	EXPECT_NE(Run.Output.find("LogExit: Quit"), std::string::npos);
+
+	const std::string Second = Script("second.script", "tick 3\nke Quorvane_GameInstance GetMasterVolume\n");
+	Run = RunProgram(Common() + " --script " + Second);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("[0]LogSaveGame: Load Settings"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("[3]LogConsole: BP_GameInstance_C_0.GetMasterVolume() = 0.8"), std::string::npos) << Run.Output;
+}
+
+TEST_F(ProgramTest, ScriptMistakesStopTheRunWithTheirLine)
+{
+	struct FCase
+	{
+		const char* Text;
+		const char* Message;
+	};
+	const FCase Cases[] = {
+		{"tick\nfly away\n", "bad.script:2: unknown command 'fly'"},
+		{"ke Nobody GetMasterVolume\n", "bad.script:1: no live object or class named 'Nobody'"},
+		{"ke GameInstance NoSuchFunction\n", "bad.script:1: BP_GameInstance_C_0 has no function 'NoSuchFunction'"},
+		{"ke GameInstance SetMasterVolume loud\n", "bad.script:1: SetMasterVolume, argument newVolume: 'loud' is not a number"},
+		{"ke GameInstance IsGameState_state GS_Flying\n", "bad.script:1: IsGameState_state, argument state: 'GS_Flying' is not an enumerator of EGameState"},
+		{"ke GameInstance SetMasterVolume\n", "bad.script:1: SetMasterVolume takes 1 argument(s), 0 given"},
+		{"get GameInstance NoSuchProperty\n", "bad.script:1: BP_GameInstance_C_0 has no property 'NoSuchProperty'"},
+		{"tick many\n", "bad.script:1: 'many' is not a number of frames"},
+		{"console dance\n", "bad.script:1: unknown console command 'dance'"},
+		{"echo \"open quote\n", "bad.script:1: a quote is not closed"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FRun Run = RunProgram(Common() + " --script " + Script("bad.script", Case.Text));
+		EXPECT_EQ(Run.Status, 2) << Case.Text;
+		EXPECT_NE(Run.Output.find(Case.Message), std::string::npos) << Case.Text << "\n" << Run.Output;
+	}
+}
+
+TEST_F(ProgramTest, CommentsEchoGetAndGcWork)
+{
+	const std::string Text = Script("ok.script",
+		"# a comment\n\n"
+		"echo hello   world # trailing comment\n"
+		"get GameInstance CurrentClassHero\n"
+		"get BP_GameInstance_C_0 SaveSlotSettings\n"
+		"gc\n"
+		"get GameInstance MasterSoundMix\n");
+	const FRun Run = RunProgram(Common() + " --script " + Text);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("LogScriptRunner: hello world"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.CurrentClassHero = 0"), std::string::npos);
+	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.SaveSlotSettings = Settings"), std::string::npos);
+	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.MasterSoundMix = MasterSoundMix"), std::string::npos) << "kept through a collection";
+}
+
+TEST_F(ProgramTest, ConfigurationMistakesExitWithStatusTwo)
+{
+	const Fs::path Project = Dir / "Project";
+	Fs::create_directories(Project / "Config");
+	struct FCase
+	{
+		const char* Config;
+		const char* Message;
+	};
+	const FCase Cases[] = {
+		{nullptr, "DefaultEngine.ini: cannot be read"},
+		{"GameInstanceClass=/Game/X.X_C\n", "DefaultEngine.ini:1: 'GameInstanceClass' stands before any [Section]"},
+		{"[/Script/EngineSettings.GameMapsSettings\n", "DefaultEngine.ini:1: a section header is written [Name]"},
+		{"[/Script/EngineSettings.GameMapsSettings]\nthis is not a setting\n", "DefaultEngine.ini:2: expected Key=Value"},
+		{"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/MainMap\n", "has no GameInstanceClass"},
+		{"[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Game/Blueprints/BP_GameInstance.BP_GameInstance_C\nGlobalDefaultGameMode=/Script/Tessaryn.Quorvane_GameInstance\nGameDefaultMap=/Game/Maps/MainMap\n",
+			"DefaultEngine.ini:3: GlobalDefaultGameMode: Quorvane_GameInstance is not a GameModeBase"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Fs::remove(Project / "Config" / "DefaultEngine.ini");
+		if (Case.Config)
+		{
+			std::ofstream(Project / "Config" / "DefaultEngine.ini") << Case.Config;
+		}
+		const FRun Run = RunProgram("--project " + Project.string() + " --saved " + (Dir / "Saved").string() + " --script -  < /dev/null");
+		EXPECT_EQ(Run.Status, 2) << (Case.Config ? Case.Config : "(no file)");
+		EXPECT_NE(Run.Output.find(Case.Message), std::string::npos) << Run.Output;
+	}
+}
+
+TEST_F(ProgramTest, BadUsageExitsWithStatusTwoAndHelpWithZero)
+{
+	EXPECT_EQ(RunProgram("--bogus").Status, 2);
+	EXPECT_EQ(RunProgram("--max-frames lots").Status, 2);
+	const FRun Help = RunProgram("--help");
+	EXPECT_EQ(Help.Status, 0);
+	EXPECT_NE(Help.Output.find("usage: tessaryn"), std::string::npos);
+}
+
+TEST_F(ProgramTest, MaxFramesBoundsAScript)
+{
+	const FRun Run = RunProgram(Common() + " --max-frames 5 --script " + Script("long.script", "tick 100\nke GameInstance GetMasterVolume\n"));
+	EXPECT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_EQ(Run.Output.find("GetMasterVolume"), std::string::npos) << "the run stopped at frame 5";
+}
