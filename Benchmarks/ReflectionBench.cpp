@@ -56,7 +56,8 @@ namespace
 	}
 	BENCHMARK(BM_DirectVirtualCall);
 
-	// The generated event body: look the name up on the six-level-deep class, fill the block, ProcessEvent.
+	// A native event's generated body (two calls deep: the native entry, then the virtual default body):
+	// look the name up on the six-level-deep class, fill the block, ProcessEvent.
 	void BM_RaiseEventByName(benchmark::State& State)
 	{
 		UBenchLevel1* Object = DeepObject();
@@ -67,6 +68,23 @@ namespace
 		}
 	}
 	BENCHMARK(BM_RaiseEventByName);
+
+	// A native function raised by name: the lookup on the six-level-deep class and ProcessEvent.
+	void BM_RaiseNativeFunctionByName(benchmark::State& State)
+	{
+		UBenchLevel1* Object = DeepObject();
+		static const FName TouchName(TEXT("Touch"));
+		for (auto _ : State)
+		{
+			struct
+			{
+				int32 Amount;
+			} Parms{1};
+			Object->ProcessEvent(Object->FindFunctionChecked(TouchName), &Parms);
+			benchmark::DoNotOptimize(Object->Total);
+		}
+	}
+	BENCHMARK(BM_RaiseNativeFunctionByName);
 
 	// ProcessEvent on a function found once, as a binding or a latent callback does.
 	void BM_ProcessEventFoundOnce(benchmark::State& State)

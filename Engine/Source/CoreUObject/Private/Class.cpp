@@ -181,6 +181,7 @@ FProperty* UFunction::GetReturnProperty() const
 void UFunction::AddParameter(FProperty* Parameter)
 {
 	AddProperty(Parameter);
+	ParameterOffsets.Add(Parameter->GetOffset_ForInternal());
 	++NumParms;
 	if (Parameter->HasAnyPropertyFlags(CPF_ReturnParm))
 	{
@@ -249,21 +250,25 @@ void UClass::AddNativeFunction(const TCHAR* InName, FNativeFuncPtr Pointer)
 	NativeFunctionLookupTable.Add(FNativeFunctionLookup{FName(InName), Pointer});
 }
 
+const UClass::FFunctionSlot UClass::EmptyFunctionTable[1] = {};
+
 void UClass::InvalidateLookupTables()
 {
 	bFunctionTableBuilt = false;
+	FunctionTableData = EmptyFunctionTable;
+	FunctionTableMask = 0;
 }
 
-static uint32 HashNameIndex(int32 Key)
+UFunction* UClass::FindFunctionAfterBuildingTable(FName InName) const
 {
-	// Fibonacci hashing spreads the sequential name indices over the table.
-	return ((uint32)Key * 2654435769u) >> 7;
+	BuildFunctionTable();
+	return FindFunctionInTable(InName);
 }
 
 void UClass::AddToFunctionTable(UFunction* Function) const
 {
 	const int32 Key = Function->GetFName().GetComparisonIndex();
-	for (uint32 Slot = HashNameIndex(Key) & FunctionTableMask;; Slot = (Slot + 1) & FunctionTableMask)
+	for (uint32 Slot = (uint32)Key & FunctionTableMask;; Slot = (Slot + 1) & FunctionTableMask)
 	{
 		FFunctionSlot& Entry = FunctionTable[(int32)Slot];
 		if (Entry.Key == Key)
@@ -315,6 +320,7 @@ void UClass::BuildFunctionTable() const
 	FunctionTable.Reset();
 	FunctionTable.SetNum((int32)Capacity);
 	FunctionTableMask = Capacity - 1;
+	FunctionTableData = FunctionTable.GetData();
 	FunctionTableCount = 0;
 	for (UFunction* Function : SearchOrder)
 	{
@@ -323,30 +329,10 @@ void UClass::BuildFunctionTable() const
 	bFunctionTableBuilt = true;
 }
 
-UFunction* UClass::FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper) const
+UFunction* UClass::FindOwnFunction(FName InName) const
 {
-	if (IncludeSuper == EIncludeSuperFlag::ExcludeSuper)
-	{
-		UFunction* const* Found = FuncMap.Find(InName);
-		return Found ? *Found : nullptr;
-	}
-	if (!bFunctionTableBuilt)
-	{
-		BuildFunctionTable();
-	}
-	const int32 Key = InName.GetComparisonIndex();
-	for (uint32 Slot = HashNameIndex(Key) & FunctionTableMask;; Slot = (Slot + 1) & FunctionTableMask)
-	{
-		const FFunctionSlot& Entry = FunctionTable[(int32)Slot];
-		if (Entry.Key == Key)
-		{
-			return Entry.Function;
-		}
-		if (Entry.Key == INDEX_NONE)
-		{
-			return nullptr;
-		}
-	}
+	UFunction* const* Found = FuncMap.Find(InName);
+	return Found ? *Found : nullptr;
 }
 
 bool UClass::ImplementsInterface(const UClass* SomeInterface) const

@@ -9,6 +9,7 @@
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -118,23 +119,18 @@ bool UObject::IsA(const UClass* SomeBase) const
 	return ClassPrivate->IsChildOf(SomeBase);
 }
 
-UFunction* UObject::FindFunction(FName InName) const
+void UObject::FailedToFindFunction(FName InName) const
 {
-	return ClassPrivate->FindFunctionByName(InName);
+	UE_LOG(LogScript, Fatal, TEXT("Failed to find function %s in %s"), *InName.ToString(), *GetFullName());
+	std::abort();
 }
 
-UFunction* UObject::FindFunctionChecked(FName InName) const
+void UObject::LogScriptEvent(UFunction* Function, void* Parms)
 {
-	UFunction* Function = FindFunction(InName);
-	if (!Function)
+	if (!Function->HasAnyFunctionFlags(FUNC_Event))
 	{
-		UE_LOG(LogScript, Fatal, TEXT("Failed to find function %s in %s"), *InName.ToString(), *GetFullName());
+		return;
 	}
-	return Function;
-}
-
-static void LogScriptEvent(UObject* Object, UFunction* Function, void* Parms)
-{
 	FString Args;
 	for (FProperty* Param : Function->GetOwnProperties())
 	{
@@ -148,26 +144,7 @@ static void LogScriptEvent(UObject* Object, UFunction* Function, void* Parms)
 		}
 		Args += Param->ExportText(Param->ContainerPtrToValuePtr<void>(Parms));
 	}
-	UE_LOG(LogScript, Log, TEXT("%s.%s(%s)"), *Object->GetName(), *Function->GetName(), *Args);
-}
-
-void UObject::ProcessEvent(UFunction* Function, void* Parms)
-{
-	if (GLogScriptEvents && Function->HasAnyFunctionFlags(FUNC_Event))
-	{
-		LogScriptEvent(this, Function, Parms);
-	}
-	if (Function->Func)
-	{
-		FFrame Stack(this, Function, Parms);
-		void* Result = Function->ReturnValueOffset != 0xFFFF ? static_cast<uint8*>(Parms) + Function->ReturnValueOffset : nullptr;
-		Function->Func(this, Stack, Result);
-	}
-	else if (Function->ContentBody)
-	{
-		Function->ContentBody(this, Parms);
-	}
-	// A declaration that nobody implemented has no body: raising it does nothing.
+	UE_LOG(LogScript, Log, TEXT("%s.%s(%s)"), *GetName(), *Function->GetName(), *Args);
 }
 
 void* UObject::GetInterfaceAddress(UClass* InterfaceClass)

@@ -86,7 +86,8 @@ public:
 
 	EFunctionFlags FunctionFlags;
 	uint8 NumParms = 0;
-	uint16 ReturnValueOffset = 0xFFFF;
+	/** Where the return value goes in the parameter block; 0 (and unused) without one. */
+	uint16 ReturnValueOffset = 0;
 	/** The native entry (from the class's native function table), or null. */
 	FNativeFuncPtr Func = nullptr;
 	/** A body given by the content, called with the parameter block; null for native functions. */
@@ -102,6 +103,42 @@ public:
 
 	/** Records a parameter: adds it and updates the parameter count and return slot. */
 	void AddParameter(FProperty* Parameter);
+
+	/** Each parameter's place in the block, in declaration order, for native entries to read. */
+	const int32* GetParameterOffsets() const { return ParameterOffsets.GetData(); }
+
+private:
+	TArray<int32> ParameterOffsets;
+};
+
+/**
+ * The caller's frame as a native entry sees it: the function being called and its parameter
+ * block. The entry reads the parameters one after the other, in declaration order.
+ */
+struct FFrame
+{
+	FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
+		: Object(InObject), Node(InNode), Locals(static_cast<uint8*>(InLocals)), NextOffset(InNode->GetParameterOffsets())
+	{
+	}
+
+	/**
+	 * The next parameter, as the type it is declared with. Native entries are generated from the
+	 * same declaration as the parameter list, so type and count always agree.
+	 */
+	template <typename T>
+	FORCEINLINE T& StepCompiledInRef()
+	{
+		return *reinterpret_cast<T*>(Locals + *NextOffset++);
+	}
+
+	/** Moves the frame past the end of the parameter list. */
+	void Finish() { NextOffset = Node->GetParameterOffsets() + Node->NumParms; }
+
+	UObject* Object;
+	UFunction* Node;
+	uint8* Locals;
+	const int32* NextOffset;
 };
 
 /** A native interface a class implements: where the interface sits inside the object. */
@@ -155,7 +192,28 @@ public:
 	void AddNativeFunction(const TCHAR* InName, FNativeFuncPtr Pointer);
 	/** The class's own functions, in declaration order. */
 	const TArray<UFunction*>& GetOwnFunctions() const { return Functions; }
-	UFunction* FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper = EIncludeSuperFlag::IncludeSuper) const;
+	UFunction* FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper = EIncludeSuperFlag::IncludeSuper) const
+	{
+		return IncludeSuper == EIncludeSuperFlag::IncludeSuper ? FindFunctionInTable(InName) : FindOwnFunction(InName);
+	}
+	/** The search of FindFunction: the class, then the interfaces it lists, then its bases. */
+	FORCEINLINE UFunction* FindFunctionInTable(FName InName) const
+	{
+		const int32 Key = InName.GetComparisonIndex();
+		for (uint32 Slot = (uint32)Key & FunctionTableMask;; Slot = (Slot + 1) & FunctionTableMask)
+		{
+			const FFunctionSlot& Entry = FunctionTableData[Slot];
+			if (Entry.Key == Key)
+			{
+				return Entry.Function;
+			}
+			if (Entry.Key == INDEX_NONE)
+			{
+				// A table not built yet is one empty slot, so the check costs nothing on a hit.
+				return bFunctionTableBuilt ? nullptr : FindFunctionAfterBuildingTable(InName);
+			}
+		}
+	}
 
 	bool ImplementsInterface(const UClass* SomeInterface) const;
 	/** Offset of the native interface inside objects of this class, or INDEX_NONE. */
@@ -173,7 +231,9 @@ public:
 	void InvalidateLookupTables();
 
 private:
+	UFunction* FindOwnFunction(FName InName) const;
 	void BuildFunctionTable() const;
+	UFunction* FindFunctionAfterBuildingTable(FName InName) const;
 	void AddToFunctionTable(UFunction* Function) const;
 
 	TArray<UFunction*> Functions;
@@ -187,6 +247,8 @@ private:
 		UFunction* Function = nullptr;
 	};
 	mutable TArray<FFunctionSlot> FunctionTable;
+	static const FFunctionSlot EmptyFunctionTable[1];
+	mutable const FFunctionSlot* FunctionTableData = EmptyFunctionTable;
 	mutable uint32 FunctionTableMask = 0;
 	mutable int32 FunctionTableCount = 0;
 	mutable bool bFunctionTableBuilt = false;
@@ -227,6 +289,41 @@ private:
 	ECppForm CppForm;
 	FString UnderlyingType;
 };
+
+inline UFunction* UObject::FindFunction(FName InName) const
+{
+	return ClassPrivate->FindFunctionInTable(InName);
+}
+
+inline UFunction* UObject::FindFunctionChecked(FName InName) const
+{
+	UFunction* Function = ClassPrivate->FindFunctionInTable(InName);
+	if (!Function) [[unlikely]]
+	{
+		FailedToFindFunction(InName);
+	}
+	return Function;
+}
+
+COREUOBJECT_API extern bool GLogScriptEvents;
+
+inline void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+	if (GLogScriptEvents) [[unlikely]]
+	{
+		LogScriptEvent(Function, Parms);
+	}
+	if (FNativeFuncPtr Native = Function->Func) [[likely]]
+	{
+		FFrame Stack(this, Function, Parms);
+		Native(this, Stack, static_cast<uint8*>(Parms) + Function->ReturnValueOffset);
+	}
+	else if (Function->ContentBody)
+	{
+		Function->ContentBody(this, Parms);
+	}
+	// A declaration that nobody implemented has no body: raising it does nothing.
+}
 
 /** The enum of a reflected enum type; specialised by the generated code of the enum's header. */
 template <typename TEnum>

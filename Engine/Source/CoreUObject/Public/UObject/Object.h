@@ -66,11 +66,14 @@ public:
 	}
 
 	/** Searches the class, then the interfaces it lists, then its bases. */
-	UFunction* FindFunction(FName InName) const;
+	inline UFunction* FindFunction(FName InName) const;
 	/** Like FindFunction, but a missing function is a fatal error. */
-	UFunction* FindFunctionChecked(FName InName) const;
-	/** Invokes a reflected function on this object with a parameter block laid out as its parameters. */
-	virtual void ProcessEvent(UFunction* Function, void* Parms);
+	inline UFunction* FindFunctionChecked(FName InName) const;
+	/**
+	 * Invokes a reflected function on this object with a parameter block laid out as its parameters.
+	 * Not virtual here: nothing overrides it, and raising events by name is on every hot path.
+	 */
+	inline void ProcessEvent(UFunction* Function, void* Parms);
 
 	/** The address of the native interface, or null when no native class in the chain implements it. */
 	void* GetInterfaceAddress(UClass* InterfaceClass);
@@ -95,6 +98,8 @@ public:
 
 private:
 	friend struct FObjectConstruction;
+	[[noreturn]] void FailedToFindFunction(FName InName) const;
+	void LogScriptEvent(UFunction* Function, void* Parms);
 
 	EObjectFlags ObjectFlags;
 	int32 InternalIndex;

@@ -73,8 +73,7 @@ COREUOBJECT_API int32 GetLastCollectedCount();
 COREUOBJECT_API void UObjectBuildAll();
 COREUOBJECT_API bool AreTypesBuilt();
 
-/** When set, every event raised into the content by name is logged (the program's --log-events). */
-COREUOBJECT_API extern bool GLogScriptEvents;
+// GLogScriptEvents (UObject/Class.h): when set, every event raised into the content by name is logged.
 
 /** The class default object, as the engine hands it out. */
 template <typename T>
