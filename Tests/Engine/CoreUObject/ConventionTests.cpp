@@ -25,7 +25,8 @@ namespace
 		static FString UniquePath(const TCHAR* Stem)
 		{
 			static int32 Counter = 0;
-			return FString::Printf(TEXT("/Game/Tests/%s%d.%s%d_C"), Stem, Counter, Stem, Counter++);
+			const int32 Index = Counter++;
+			return FString::Printf(TEXT("/Game/Tests/%s%d.%s%d_C"), Stem, Index, Stem, Index);
 		}
 	};
 

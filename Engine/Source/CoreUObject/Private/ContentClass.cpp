@@ -63,6 +63,8 @@ namespace
 
 struct FContentBuilder
 {
+		explicit FContentBuilder(TArray<FString>& InErrors) : Errors(InErrors) {}
+
 		TArray<FString>& Errors;
 		TMap<FString, FContentClass*> Pending;
 		TMap<FString, UContentClass*> Built;
@@ -404,7 +406,7 @@ bool FContentLibrary::Build(TArray<FString>& OutErrors)
 		Setups.Add(TPair<UObject*, TFunction<void(UObject*)>>{StaticConstructObject_Internal(Params), Asset.Setup});
 	}
 
-	FContentBuilder Builder{OutErrors};
+	FContentBuilder Builder(OutErrors);
 	for (TUniquePtr<FContentClass>& Definition : PendingClasses)
 	{
 		Builder.Pending.Add(FContentBuilder::Key(Definition->GetPath()), Definition.Get());

@@ -134,13 +134,16 @@ namespace ReflectionDetail
 		Registry.ClassesByPath.Add(FReflectionRegistry::PathOf(Class), Class);
 	}
 
-	UScriptStruct* ConstructStruct(const TCHAR* Name, UPackage* Package, UScriptStruct* Super, int32 Size, int32 Alignment, EStructFlags Flags, ICppStructOps* Ops, void (*BuildFn)(FStructBuilder&))
+	UScriptStruct* AllocateStruct(const TCHAR* Name, UPackage* Package, UScriptStruct* Super, int32 Size, int32 Alignment, EStructFlags Flags, ICppStructOps* Ops)
 	{
-		UScriptStruct* Struct = new UScriptStruct(FName(Name), Package, Super, Size, Alignment, Flags, Ops);
+		return new UScriptStruct(FName(Name), Package, Super, Size, Alignment, Flags, Ops);
+	}
+
+	void FinishStruct(UScriptStruct* Struct, void (*BuildFn)(FStructBuilder&))
+	{
 		FStructBuilder Builder(Struct);
 		BuildFn(Builder);
 		FReflectionRegistry::Get().StructsByPath.Add(FReflectionRegistry::PathOf(Struct), Struct);
-		return Struct;
 	}
 }
 

@@ -35,8 +35,9 @@ public:
 
 	template <typename U>
 	bool operator==(const TObjectPtr<U>& Other) const { return Ptr == Other.Get(); }
-	template <typename U>
-	bool operator==(const U* Other) const { return Ptr == Other; }
+	// Exact overloads for plain pointers, so comparing with one is never ambiguous with the conversion.
+	bool operator==(T* Other) const { return Ptr == Other; }
+	bool operator==(const T* Other) const { return Ptr == Other; }
 	bool operator==(std::nullptr_t) const { return Ptr == nullptr; }
 
 private:

@@ -88,7 +88,8 @@ namespace ReflectionDetail
 {
 	COREUOBJECT_API UClass* AllocateNativeClass(const TCHAR* Name, const TCHAR* CppName, int32 Size, int32 Alignment, EClassFlags Flags, UClass::ClassConstructorType Constructor);
 	COREUOBJECT_API void FinishNativeClass(UClass* Class, UClass* Super, UPackage* Package, const TCHAR* ConfigName, void (*BuildFn)(FClassBuilder&));
-	COREUOBJECT_API UScriptStruct* ConstructStruct(const TCHAR* Name, UPackage* Package, UScriptStruct* Super, int32 Size, int32 Alignment, EStructFlags Flags, ICppStructOps* Ops, void (*BuildFn)(FStructBuilder&));
+	COREUOBJECT_API UScriptStruct* AllocateStruct(const TCHAR* Name, UPackage* Package, UScriptStruct* Super, int32 Size, int32 Alignment, EStructFlags Flags, ICppStructOps* Ops);
+	COREUOBJECT_API void FinishStruct(UScriptStruct* Struct, void (*BuildFn)(FStructBuilder&));
 }
 
 template <typename TClass>
@@ -115,7 +116,9 @@ void ConstructNativeStruct(UScriptStruct*& OutStruct, UPackage* (*PackageFn)(), 
 		Super = TSuper::StaticStruct();
 	}
 	static ReflectionDetail::TStructOps<TStruct> Ops;
-	OutStruct = ReflectionDetail::ConstructStruct(Name, PackageFn(), Super, (int32)sizeof(TStruct), (int32)alignof(TStruct), Flags, &Ops, BuildFn);
+	// Published before its members are built, so a structure may hold an array of itself.
+	OutStruct = ReflectionDetail::AllocateStruct(Name, PackageFn(), Super, (int32)sizeof(TStruct), (int32)alignof(TStruct), Flags, &Ops);
+	ReflectionDetail::FinishStruct(OutStruct, BuildFn);
 }
 
 COREUOBJECT_API void ConstructNativeEnum(UEnum*& OutEnum, UPackage* (*PackageFn)(), const TCHAR* Name, const TCHAR* CppType, std::initializer_list<TPair<const TCHAR*, int64>> Names, UEnum::ECppForm Form, const TCHAR* UnderlyingType);
