@@ -23,8 +23,9 @@ int main(int ArgC, char** ArgV)
 	}
 
 	const bool bInteractive = !Options.bScript && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-	// Headless runs always print the log; that is how a session is read.
-	FLogSink::Get().SetPrintToStdout(Options.bLog || !bInteractive || Options.bScript);
+	// The log is how a session is read: headless runs always print it, and until the game has
+	// screens to show, so does a session at a terminal.
+	FLogSink::Get().SetPrintToStdout(true);
 
 	std::ifstream ScriptFile;
 	if (Options.bScript && Options.ScriptPath != TEXT("-"))
@@ -49,6 +50,10 @@ int main(int ArgC, char** ArgV)
 		return Status;
 	}
 
+	if (bInteractive)
+	{
+		std::fputs("Type script commands, one a line ('console quit' ends the game, --help lists them).\n", stderr);
+	}
 	FScriptRunner Runner(Loop);
 	std::istream& Input = ScriptFile.is_open() ? static_cast<std::istream&>(ScriptFile) : std::cin;
 	const FString InputName = ScriptFile.is_open() ? Options.ScriptPath : FString(TEXT("<stdin>"));
