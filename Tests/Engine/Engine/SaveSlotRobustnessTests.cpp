@@ -94,7 +94,7 @@ namespace
 	};
 
 	const FTruncationSource TruncationSources[] = {
-		{"WrittenHere", "??"},
+		{"WrittenHere", ""},
 		{"Options_4_25", "Options-4.25.sav"},
 		{"Slot1_4_27", "Slot1-4.27.sav"},
 		{"SettingsStruct_5_3", "SettingsStruct-5.3.sav"},
@@ -213,20 +213,20 @@ namespace
 	const std::vector<FBadFileCase>& GetBadFileCases()
 	{
 		static const std::vector<FBadFileCase> Cases = {
-			{"Empty", [](std::vector<uint8_t>) { return std::vector<uint8_t>(); }, "??"},
+			{"Empty", [](std::vector<uint8_t>) { return std::vector<uint8_t>(); }, "truncated at byte 0"},
 			{"ForeignFile", [](std::vector<uint8_t>) {
 				const char* Text = "[/Script/Engine.GameUserSettings]\nbUseVSync=False\n";
 				return std::vector<uint8_t>(Text, Text + std::strlen(Text)); },
 				"not a save game (bad magic)"},
 			{"ClassPathLengthHuge", [](std::vector<uint8_t> Bytes) {
 				PutInt32(Bytes, StringOffset(Bytes, "/Script/TessarynTests.SlotFixtureSaveGame"), 0x7fffffff);
-				return Bytes; }, "??"},
+				return Bytes; }, "string length 2147483647 at byte 56 exceeds file"},
 			{"ClassPathLengthNegativeHuge", [](std::vector<uint8_t> Bytes) {
 				PutInt32(Bytes, StringOffset(Bytes, "/Script/TessarynTests.SlotFixtureSaveGame"), -0x7fffffff);
-				return Bytes; }, "??"},
+				return Bytes; }, "string length 2147483647 at byte 56 exceeds file"},
 			{"TagNameLengthPastTheEnd", [](std::vector<uint8_t> Bytes) {
 				PutInt32(Bytes, StringOffset(Bytes, "Int32Value"), (int32_t)Bytes.size());
-				return Bytes; }, "??"},
+				return Bytes; }, "string length "},
 			{"StructSizePastTheEnd", [](std::vector<uint8_t> Bytes) {
 				// The 5.4 tag of Audio: name, a type tree of three nodes, then the value's size.
 				const size_t NameEnd = StringOffset(Bytes, "Audio") + 4 + 6;
@@ -236,7 +236,7 @@ namespace
 					Offset += 4 + (size_t)GetInt32(Bytes, Offset) + 4;
 				}
 				PutInt32(Bytes, Offset, 0x40000000);
-				return Bytes; }, "??"},
+				return Bytes; }, "property Audio: size 1073741824 exceeds file"},
 			{"UnknownClass", [](std::vector<uint8_t>) { return WriteWithClass("/Script/TessarynTests.NoSuchSaveGame"); },
 				"unknown save game class /Script/TessarynTests.NoSuchSaveGame"},
 			{"ClassThatIsNotASaveGame", [](std::vector<uint8_t>) { return WriteWithClass("/Script/Engine.SoundMix"); },

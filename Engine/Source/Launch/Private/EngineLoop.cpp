@@ -38,7 +38,23 @@ namespace
 const TCHAR* FLaunchOptions::Usage()
 {
 	return TEXT("usage: tessaryn [--project DIR] [--saved DIR] [--script FILE|-] [--log] [--log-events]\n"
-				"                [--max-frames N] [--help]\n");
+				"                [--max-frames N] [--help]\n"
+				"\n"
+				"  --project DIR   the project folder (Tessaryn.uproject, Config/)\n"
+				"  --saved DIR     where SaveGames/ is kept (default <project>/Saved)\n"
+				"  --script FILE   run headless from a script ('-' for standard input)\n"
+				"  --log           print the log (always on when headless)\n"
+				"  --log-events    also log every event raised into the content\n"
+				"  --max-frames N  stop after N frames\n"
+				"\n"
+				"script commands, one a line ('#' starts a comment):\n"
+				"  tick [N]                      run N frames (default 1)\n"
+				"  ke TARGET FUNCTION [ARG ...]  call a function on every live object TARGET names\n"
+				"  get TARGET PROPERTY           log a property\n"
+				"  console COMMAND               run a console command ('quit' ends the game)\n"
+				"  gc                            collect garbage now\n"
+				"  echo TEXT                     log TEXT\n"
+				"TARGET is an object name, a class name, or GameInstance.\n");
 }
 
 bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& Out, FString& OutError)
