@@ -36,7 +36,8 @@ namespace
 	UBenchLevel6* DeepObject()
 	{
 		UObjectBuildAll();
-		static UBenchLevel6* Object = [] {
+		static UBenchLevel6* Object = []
+		{
 			UBenchLevel6* Made = NewObject<UBenchLevel6>();
 			Made->AddToRoot();
 			return Made;
@@ -114,7 +115,8 @@ namespace
 			UBenchListener* Listener = NewObject<UBenchListener>();
 			Listener->AddToRoot();
 			Listeners.push_back(Listener);
-			Entries.push_back([Listener](int32 Value) { Listener->OnSignal(Value); });
+			Entries.push_back([Listener](int32 Value)
+							  { Listener->OnSignal(Value); });
 		}
 		for (auto _ : State)
 		{
@@ -170,6 +172,6 @@ namespace
 		}
 	}
 	BENCHMARK(BM_NameFromString);
-}
+} // namespace
 
 BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 #include "UObject/ContentClass.h"
 
 // The master mix and the four sound classes: the master class with the other three as its children.
-static FContentRegistration GSoundAssets([](FContentLibrary& Content) {
+static FContentRegistration GSoundAssets([](FContentLibrary& Content)
+										 {
 	Content.Asset<USoundMix>(TEXT("/Game/Audio/MasterSoundMix.MasterSoundMix"));
 	Content.Asset<USoundClass>(TEXT("/Game/Audio/SC_UI_Effects.SC_UI_Effects"));
 	Content.Asset<USoundClass>(TEXT("/Game/Audio/SC_Music.SC_Music"));
@@ -12,5 +13,4 @@ static FContentRegistration GSoundAssets([](FContentLibrary& Content) {
 		Master->AddChildClass(FindObject<USoundClass>(nullptr, TEXT("/Game/Audio/SC_UI_Effects.SC_UI_Effects")));
 		Master->AddChildClass(FindObject<USoundClass>(nullptr, TEXT("/Game/Audio/SC_Music.SC_Music")));
 		Master->AddChildClass(FindObject<USoundClass>(nullptr, TEXT("/Game/Audio/SC_Game_Effects.SC_Game_Effects")));
-	});
-});
+	}); });

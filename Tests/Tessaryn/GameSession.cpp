@@ -55,11 +55,14 @@ void FTestContent::Define()
 	Content.Asset<USoundMix>(TEXT("/Game/Tests/TestMix.TestMix"));
 	Content.Asset<USoundClass>(TEXT("/Game/Tests/TestMaster.TestMaster"));
 	auto& Base = Content.Class(TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
-		.Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
-		.Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))
-		.Function(TEXT("CountGameState"), [](UQuorvane_GameInstance* Self) { ++GameStateBroadcasts; })
-		.Function(TEXT("RecordVolume"), [](UQuorvane_GameInstance* Self, float Value) { SoundBroadcasts.Add(Value); })
-		.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self) {
+					 .Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
+					 .Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))
+					 .Function(TEXT("CountGameState"), [](UQuorvane_GameInstance* Self)
+							   { ++GameStateBroadcasts; })
+					 .Function(TEXT("RecordVolume"), [](UQuorvane_GameInstance* Self, float Value)
+							   { SoundBroadcasts.Add(Value); })
+					 .Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self)
+							{
 			++InitEventCount;
 			bool bAllFalse = Self->GameStateFlags.Num() == 7;
 			for (const TPair<EGameState, bool>& Flag : Self->GameStateFlags)
@@ -70,8 +73,7 @@ void FTestContent::Define()
 			bGameplayModDuringInit = Self->bIsGameplayMod;
 			bSettingsEmptyDuringInit = PropertyObject(Self, TEXT("Settings")) == nullptr;
 			BindByName(Self, TEXT("OnChangedGameStateEvent"), Self, TEXT("CountGameState"));
-			BindByName(Self, TEXT("OnChangesSettingSoundEvent"), Self, TEXT("RecordVolume"));
-		});
+			BindByName(Self, TEXT("OnChangesSettingSoundEvent"), Self, TEXT("RecordVolume")); });
 	// The same game without a sound mix.
 	Content.Class(TEXT("/Game/Tests/BP_NoMixGameInstance.BP_NoMixGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
 		.Default(TEXT("MasterSoundMix"), TEXT("None"));

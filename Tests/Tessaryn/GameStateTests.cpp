@@ -24,12 +24,12 @@ namespace
 	};
 
 	const EGameState AllStates[] = {EGameState::GS_Starting, EGameState::GS_MainMenu, EGameState::GS_Loading, EGameState::GS_InGame,
-		EGameState::GS_Paused, EGameState::GS_Cutscene, EGameState::GS_LoadingLevel};
+									EGameState::GS_Paused, EGameState::GS_Cutscene, EGameState::GS_LoadingLevel};
 
 	class GameStateFlagsTest : public ::testing::TestWithParam<FFlagScenario>
 	{
 	};
-}
+} // namespace
 
 TEST(GameInstance, InitSetsStartingOnlyAndBroadcastsNothing)
 {
@@ -74,49 +74,23 @@ TEST_P(GameStateFlagsTest, GameplayModFollowsTheBlockingFlagsWithOneBroadcastPer
 
 // Every scenario starts after Init: GS_Starting set, gameplay off, nothing broadcast.
 INSTANTIATE_TEST_SUITE_P(Scenarios, GameStateFlagsTest,
-	::testing::Values(
-		FFlagScenario{"LastBlockingFlagCleared", {
-			{EGameState::GS_LoadingLevel, true, false, 0},
-			{EGameState::GS_Starting, false, false, 0},
-			{EGameState::GS_LoadingLevel, false, true, 1}}},
-		FFlagScenario{"PausedThenCutsceneBlocksUntilBothClear", {
-			{EGameState::GS_Starting, false, true, 1},
-			{EGameState::GS_Paused, true, false, 2},
-			{EGameState::GS_Cutscene, true, false, 2},
-			{EGameState::GS_Paused, false, false, 2},
-			{EGameState::GS_Cutscene, false, true, 3}}},
-		FFlagScenario{"InGamePlaysNoPart", {
-			{EGameState::GS_InGame, true, false, 0},
-			{EGameState::GS_Starting, false, true, 1},
-			{EGameState::GS_InGame, true, true, 1},
-			{EGameState::GS_InGame, false, true, 1}}},
-		FFlagScenario{"SettingTheSameValueFiresNothing", {
-			{EGameState::GS_Starting, true, false, 0},
-			{EGameState::GS_Starting, false, true, 1},
-			{EGameState::GS_Starting, false, true, 1},
-			{EGameState::GS_MainMenu, false, true, 1}}},
-		FFlagScenario{"EachBlockingFlagTurnsGameplayOffAndOn", {
-			{EGameState::GS_Starting, false, true, 1},
-			{EGameState::GS_MainMenu, true, false, 2}, {EGameState::GS_MainMenu, false, true, 3},
-			{EGameState::GS_Loading, true, false, 4}, {EGameState::GS_Loading, false, true, 5},
-			{EGameState::GS_Paused, true, false, 6}, {EGameState::GS_Paused, false, true, 7},
-			{EGameState::GS_Cutscene, true, false, 8}, {EGameState::GS_Cutscene, false, true, 9},
-			{EGameState::GS_LoadingLevel, true, false, 10}, {EGameState::GS_LoadingLevel, false, true, 11},
-			{EGameState::GS_Starting, true, false, 12}, {EGameState::GS_Starting, false, true, 13}}},
-		FFlagScenario{"TwoBlockersNeedBothCleared", {
-			{EGameState::GS_MainMenu, true, false, 0},
-			{EGameState::GS_Starting, false, false, 0},
-			{EGameState::GS_Loading, true, false, 0},
-			{EGameState::GS_MainMenu, false, false, 0},
-			{EGameState::GS_Loading, false, true, 1}}}),
-	[](const ::testing::TestParamInfo<FFlagScenario>& Info) { return std::string(Info.param.Name); });
+						 ::testing::Values(
+							 FFlagScenario{"LastBlockingFlagCleared", {{EGameState::GS_LoadingLevel, true, false, 0}, {EGameState::GS_Starting, false, false, 0}, {EGameState::GS_LoadingLevel, false, true, 1}}},
+							 FFlagScenario{"PausedThenCutsceneBlocksUntilBothClear", {{EGameState::GS_Starting, false, true, 1}, {EGameState::GS_Paused, true, false, 2}, {EGameState::GS_Cutscene, true, false, 2}, {EGameState::GS_Paused, false, false, 2}, {EGameState::GS_Cutscene, false, true, 3}}},
+							 FFlagScenario{"InGamePlaysNoPart", {{EGameState::GS_InGame, true, false, 0}, {EGameState::GS_Starting, false, true, 1}, {EGameState::GS_InGame, true, true, 1}, {EGameState::GS_InGame, false, true, 1}}},
+							 FFlagScenario{"SettingTheSameValueFiresNothing", {{EGameState::GS_Starting, true, false, 0}, {EGameState::GS_Starting, false, true, 1}, {EGameState::GS_Starting, false, true, 1}, {EGameState::GS_MainMenu, false, true, 1}}},
+							 FFlagScenario{"EachBlockingFlagTurnsGameplayOffAndOn", {{EGameState::GS_Starting, false, true, 1}, {EGameState::GS_MainMenu, true, false, 2}, {EGameState::GS_MainMenu, false, true, 3}, {EGameState::GS_Loading, true, false, 4}, {EGameState::GS_Loading, false, true, 5}, {EGameState::GS_Paused, true, false, 6}, {EGameState::GS_Paused, false, true, 7}, {EGameState::GS_Cutscene, true, false, 8}, {EGameState::GS_Cutscene, false, true, 9}, {EGameState::GS_LoadingLevel, true, false, 10}, {EGameState::GS_LoadingLevel, false, true, 11}, {EGameState::GS_Starting, true, false, 12}, {EGameState::GS_Starting, false, true, 13}}},
+							 FFlagScenario{"TwoBlockersNeedBothCleared", {{EGameState::GS_MainMenu, true, false, 0}, {EGameState::GS_Starting, false, false, 0}, {EGameState::GS_Loading, true, false, 0}, {EGameState::GS_MainMenu, false, false, 0}, {EGameState::GS_Loading, false, true, 1}}}),
+						 [](const ::testing::TestParamInfo<FFlagScenario>& Info)
+						 { return std::string(Info.param.Name); });
 
 TEST(GameInstance, DefaultsAreThoseOfAFreshGame)
 {
 	UObjectBuildAll();
 	UQuorvane_GameInstance* Defaults = GetMutableDefault<UQuorvane_GameInstance>();
 	UClass* Class = UQuorvane_GameInstance::StaticClass();
-	auto Value = [&](const TCHAR* Name) { return Class->FindPropertyByName(FName(Name))->ContainerPtrToValuePtr<void>(Defaults); };
+	auto Value = [&](const TCHAR* Name)
+	{ return Class->FindPropertyByName(FName(Name))->ContainerPtrToValuePtr<void>(Defaults); };
 	EXPECT_FLOAT_EQ(*static_cast<float*>(Value(TEXT("MinLifeTime_LoadingScreen"))), 2.0f);
 	EXPECT_EQ(*static_cast<FString*>(Value(TEXT("SaveSlotProgress"))), TEXT("Progress"));
 	EXPECT_EQ(*static_cast<FString*>(Value(TEXT("SaveSlotSettings"))), TEXT("Settings"));

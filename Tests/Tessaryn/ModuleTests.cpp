@@ -44,10 +44,10 @@ TEST(Module, ThePackageIsCompiledInWithItsEventTypes)
 		int32 Params;
 	};
 	for (const FEventCase& Case : {FEventCase{TEXT("OnChangedGameStateEvent"), TEXT("Changed_GS__DelegateSignature"), 0},
-			 FEventCase{TEXT("OnChangesSettingSoundEvent"), TEXT("ChangeSettingsSound__DelegateSignature"), 1},
-			 FEventCase{TEXT("OnUnloadCCurrentLevelEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
-			 FEventCase{TEXT("OnShowPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
-			 FEventCase{TEXT("OnHiddenPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0}})
+								   FEventCase{TEXT("OnChangesSettingSoundEvent"), TEXT("ChangeSettingsSound__DelegateSignature"), 1},
+								   FEventCase{TEXT("OnUnloadCCurrentLevelEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
+								   FEventCase{TEXT("OnShowPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
+								   FEventCase{TEXT("OnHiddenPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0}})
 	{
 		FMulticastDelegateProperty* Event = CastField<FMulticastDelegateProperty>(UQuorvane_GameInstance::StaticClass()->FindPropertyByName(FName(Case.Property)));
 		ASSERT_NE(Event, nullptr) << Case.Property;

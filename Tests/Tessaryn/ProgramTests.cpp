@@ -56,15 +56,15 @@ namespace
 
 		Fs::path Dir;
 	};
-}
+} // namespace
 
 TEST_F(ProgramTest, AScriptedSessionKeepsTheVolumeForTheNextOne)
 {
 	const std::string First = Script("first.script",
-		"ke GameInstance GetMasterVolume\n"
-		"ke GameInstance IsGameState_state GS_Starting\n"
-		"ke GameInstance SetMasterVolume 0.8\n"
-		"console quit\n");
+									 "ke GameInstance GetMasterVolume\n"
+									 "ke GameInstance IsGameState_state GS_Starting\n"
+									 "ke GameInstance SetMasterVolume 0.8\n"
+									 "console quit\n");
 	FRun Run = RunProgram(Common() + " --script " + First);
 	ASSERT_EQ(Run.Status, 0) << Run.Output;
 	EXPECT_NE(Run.Output.find("[0]LogInit: Project Tessaryn"), std::string::npos) << Run.Output;
@@ -105,19 +105,20 @@ TEST_F(ProgramTest, ScriptMistakesStopTheRunWithTheirLine)
 	{
 		const FRun Run = RunProgram(Common() + " --script " + Script("bad.script", Case.Text));
 		EXPECT_EQ(Run.Status, 2) << Case.Text;
-		EXPECT_NE(Run.Output.find(Case.Message), std::string::npos) << Case.Text << "\n" << Run.Output;
+		EXPECT_NE(Run.Output.find(Case.Message), std::string::npos) << Case.Text << "\n"
+																	<< Run.Output;
 	}
 }
 
 TEST_F(ProgramTest, CommentsEchoGetAndGcWork)
 {
 	const std::string Text = Script("ok.script",
-		"# a comment\n\n"
-		"echo hello   world # trailing comment\n"
-		"get GameInstance CurrentClassHero\n"
-		"get BP_GameInstance_C_0 SaveSlotSettings\n"
-		"gc\n"
-		"get GameInstance MasterSoundMix\n");
+									"# a comment\n\n"
+									"echo hello   world # trailing comment\n"
+									"get GameInstance CurrentClassHero\n"
+									"get BP_GameInstance_C_0 SaveSlotSettings\n"
+									"gc\n"
+									"get GameInstance MasterSoundMix\n");
 	const FRun Run = RunProgram(Common() + " --script " + Text);
 	ASSERT_EQ(Run.Status, 0) << Run.Output;
 	EXPECT_NE(Run.Output.find("LogScriptRunner: hello world"), std::string::npos) << Run.Output;
@@ -142,7 +143,7 @@ TEST_F(ProgramTest, ConfigurationMistakesExitWithStatusTwo)
 		{"[/Script/EngineSettings.GameMapsSettings]\nthis is not a setting\n", "DefaultEngine.ini:2: expected Key=Value"},
 		{"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/MainMap\n", "has no GameInstanceClass"},
 		{"[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Game/Blueprints/BP_GameInstance.BP_GameInstance_C\nGlobalDefaultGameMode=/Script/Tessaryn.Quorvane_GameInstance\nGameDefaultMap=/Game/Maps/MainMap\n",
-			"DefaultEngine.ini:3: GlobalDefaultGameMode: Quorvane_GameInstance is not a GameModeBase"},
+		 "DefaultEngine.ini:3: GlobalDefaultGameMode: Quorvane_GameInstance is not a GameModeBase"},
 	};
 	for (const FCase& Case : Cases)
 	{

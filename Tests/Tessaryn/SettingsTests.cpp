@@ -78,7 +78,7 @@ namespace
 	class SetMasterVolumeTest : public ::testing::TestWithParam<FClampCase>
 	{
 	};
-}
+} // namespace
 
 TEST(Settings, FirstStartCreatesTheSlotAtAQuarterVolume)
 {
@@ -163,17 +163,18 @@ TEST_P(SetMasterVolumeTest, ClampsStoresAppliesSavesAndAnnounces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SetMasterVolumeTest,
-	::testing::Values(
-		FClampCase{"Half", 0.5f, 0.5f},
-		FClampCase{"AboveOne", 1.5f, 1.0f},
-		FClampCase{"One", 1.0f, 1.0f},
-		FClampCase{"Zero", 0.0f, 0.001f},
-		FClampCase{"BelowTheFloor", 0.0005f, 0.001f},
-		FClampCase{"Negative", -3.0f, 0.001f},
-		FClampCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 1.0f},
-		FClampCase{"PlusInfinity", std::numeric_limits<float>::infinity(), 1.0f},
-		FClampCase{"MinusInfinity", -std::numeric_limits<float>::infinity(), 0.001f}),
-	[](const ::testing::TestParamInfo<FClampCase>& Info) { return std::string(Info.param.Name); });
+						 ::testing::Values(
+							 FClampCase{"Half", 0.5f, 0.5f},
+							 FClampCase{"AboveOne", 1.5f, 1.0f},
+							 FClampCase{"One", 1.0f, 1.0f},
+							 FClampCase{"Zero", 0.0f, 0.001f},
+							 FClampCase{"BelowTheFloor", 0.0005f, 0.001f},
+							 FClampCase{"Negative", -3.0f, 0.001f},
+							 FClampCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 1.0f},
+							 FClampCase{"PlusInfinity", std::numeric_limits<float>::infinity(), 1.0f},
+							 FClampCase{"MinusInfinity", -std::numeric_limits<float>::infinity(), 0.001f}),
+						 [](const ::testing::TestParamInfo<FClampCase>& Info)
+						 { return std::string(Info.param.Name); });
 
 TEST(Settings, TheSameVolumeAgainStillAppliesSavesAndAnnounces)
 {

@@ -40,12 +40,7 @@ void UQuorvane_GameInstance::SetGameState_state(EGameState state, bool val)
 	GameStateFlags.Add(state, val);
 
 	// GS_InGame plays no part: only these six keep gameplay from running.
-	const bool bGameplayRunning = !(IsGameState_state(EGameState::GS_Cutscene)
-		|| IsGameState_state(EGameState::GS_Starting)
-		|| IsGameState_state(EGameState::GS_Loading)
-		|| IsGameState_state(EGameState::GS_MainMenu)
-		|| IsGameState_state(EGameState::GS_Paused)
-		|| IsGameState_state(EGameState::GS_LoadingLevel));
+	const bool bGameplayRunning = !(IsGameState_state(EGameState::GS_Cutscene) || IsGameState_state(EGameState::GS_Starting) || IsGameState_state(EGameState::GS_Loading) || IsGameState_state(EGameState::GS_MainMenu) || IsGameState_state(EGameState::GS_Paused) || IsGameState_state(EGameState::GS_LoadingLevel));
 
 	if (bGameplayRunning != bIsGameplayMod)
 	{

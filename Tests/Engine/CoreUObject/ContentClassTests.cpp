@@ -19,7 +19,7 @@ namespace
 	protected:
 		void SetUp() override { UObjectBuildAll(); }
 	};
-}
+} // namespace
 
 TEST(ContentClass, DefaultsVariablesAndParentDefaultsReachNewObjects)
 {
@@ -59,31 +59,39 @@ TEST_P(ContentMistakeTest, StopsTheBuildWithAMessageNamingTheClassAndMember)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, ContentMistakeTest,
-	::testing::Values(
-		FContentMistake{"UnknownParent", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_A.BP_A_C"), TEXT("/Script/TessarynTests.NoSuchThing")); },
-			"BP_A_C: parent class '/Script/TessarynTests.NoSuchThing' not found"},
-		FContentMistake{"ParentIsAnInterface", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_B.BP_B_C"), TEXT("/Script/TessarynTests.FixturePingable")); },
-			"BP_B_C: parent '/Script/TessarynTests.FixturePingable' is an interface, not a class"},
-		FContentMistake{"ParentIsAnAsset", [](FContentLibrary& L) {
+						 ::testing::Values(
+							 FContentMistake{"UnknownParent", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_A.BP_A_C"), TEXT("/Script/TessarynTests.NoSuchThing")); },
+											 "BP_A_C: parent class '/Script/TessarynTests.NoSuchThing' not found"},
+							 FContentMistake{"ParentIsAnInterface", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_B.BP_B_C"), TEXT("/Script/TessarynTests.FixturePingable")); },
+											 "BP_B_C: parent '/Script/TessarynTests.FixturePingable' is an interface, not a class"},
+							 FContentMistake{"ParentIsAnAsset", [](FContentLibrary& L)
+											 {
 			L.Asset<UFixtureUnrelated>(TEXT("/Game/M/SomeAsset.SomeAsset"));
 			L.Class(TEXT("/Game/M/BP_C.BP_C_C"), TEXT("/Game/M/SomeAsset.SomeAsset")); },
-			"BP_C_C: parent '/Game/M/SomeAsset.SomeAsset' is not a class"},
-		FContentMistake{"UnknownProperty", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_D.BP_D_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Nope"), 1); },
-			"BP_D_C.Nope: no such property"},
-		FContentMistake{"WrongTypeReflected", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_F.BP_F_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), 1.5f); },
-			"BP_F_C.Strong: the property is TObjectPtr<UObject>, the default given is float"},
-		FContentMistake{"BadObjectPath", [](FContentLibrary& L) { L.Class(TEXT("/Game/M/BP_G.BP_G_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), TEXT("/Game/Nowhere.Nowhere")); },
-			"BP_G_C.Strong: no Object named '/Game/Nowhere.Nowhere'"},
-		FContentMistake{"SignatureMismatch", [](FContentLibrary& L) {
-			L.Class(TEXT("/Game/M/BP_H.BP_H_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Moved"), [](UFixtureEmitter*, int32, FName) {}); },
-			"BP_H_C.Moved: the body takes (int, FName), the event takes (float, FName)"},
-		FContentMistake{"NoSuchEvent", [](FContentLibrary& L) {
-			L.Class(TEXT("/Game/M/BP_I.BP_I_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Jumped"), [](UFixtureEmitter*) {}); },
-			"BP_I_C.Jumped: FixtureEmitter has no event of that name"},
-		FContentMistake{"NotAnEvent", [](FContentLibrary& L) {
-			L.Class(TEXT("/Game/M/BP_J.BP_J_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Twice"), [](UFixtureEmitter*, int32 V) { return V; }); },
-			"BP_J_C.Twice: /Script/TessarynTests.FixtureEmitter:Twice is not an event the content can implement"},
-		FContentMistake{"WrongSelf", [](FContentLibrary& L) {
-			L.Class(TEXT("/Game/M/BP_K.BP_K_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("ShowDialog"), [](UFixtureListener*) {}); },
-			"BP_K_C.ShowDialog: the body takes a FixtureListener, which BP_K_C is not"}),
-	[](const ::testing::TestParamInfo<FContentMistake>& Info) { return std::string(Info.param.What); });
+											 "BP_C_C: parent '/Game/M/SomeAsset.SomeAsset' is not a class"},
+							 FContentMistake{"UnknownProperty", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_D.BP_D_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Nope"), 1); },
+											 "BP_D_C.Nope: no such property"},
+							 FContentMistake{"WrongTypeReflected", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_F.BP_F_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), 1.5f); },
+											 "BP_F_C.Strong: the property is TObjectPtr<UObject>, the default given is float"},
+							 FContentMistake{"BadObjectPath", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_G.BP_G_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), TEXT("/Game/Nowhere.Nowhere")); },
+											 "BP_G_C.Strong: no Object named '/Game/Nowhere.Nowhere'"},
+							 FContentMistake{"SignatureMismatch", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_H.BP_H_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Moved"), [](UFixtureEmitter*, int32, FName) {}); },
+											 "BP_H_C.Moved: the body takes (int, FName), the event takes (float, FName)"},
+							 FContentMistake{"NoSuchEvent", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_I.BP_I_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Jumped"), [](UFixtureEmitter*) {}); },
+											 "BP_I_C.Jumped: FixtureEmitter has no event of that name"},
+							 FContentMistake{"NotAnEvent", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_J.BP_J_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("Twice"), [](UFixtureEmitter*, int32 V)
+																																		{ return V; }); },
+											 "BP_J_C.Twice: /Script/TessarynTests.FixtureEmitter:Twice is not an event the content can implement"},
+							 FContentMistake{"WrongSelf", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_K.BP_K_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("ShowDialog"), [](UFixtureListener*) {}); },
+											 "BP_K_C.ShowDialog: the body takes a FixtureListener, which BP_K_C is not"}),
+						 [](const ::testing::TestParamInfo<FContentMistake>& Info)
+						 { return std::string(Info.param.What); });

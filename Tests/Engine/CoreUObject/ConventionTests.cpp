@@ -39,7 +39,7 @@ namespace
 		Listener->AddToRoot();
 		return Listener;
 	}
-}
+} // namespace
 
 // Raising events by name
 
@@ -64,10 +64,10 @@ TEST_F(ConventionTest, ContentImplementationOfAnEventReceivesItsParameters)
 	DistanceOut = &SeenDistance;
 	WhereOut = &SeenWhere;
 	Library.Class(*Path, TEXT("/Script/TessarynTests.FixtureEmitter"))
-		.Event(TEXT("Moved"), [](UFixtureEmitter* Self, float Distance, FName Where) {
+		.Event(TEXT("Moved"), [](UFixtureEmitter* Self, float Distance, FName Where)
+			   {
 			*DistanceOut = Distance;
-			*WhereOut = Where;
-		});
+			*WhereOut = Where; });
 	BuildContentClass(Library);
 	UClass* Class = FindClassByPath(Path);
 	ASSERT_NE(Class, nullptr);
@@ -90,12 +90,13 @@ TEST_F(ConventionTest, NativeEventRunsItsDefaultBodyUnlessTheContentOverridesIt)
 	static int32 ContentCalls;
 	ContentCalls = 0;
 	Library.Class(*OverridePath, TEXT("/Script/TessarynTests.FixtureEmitter"))
-		.Event(TEXT("PreClose"), [](UFixtureEmitter* Self) { ++ContentCalls; });
+		.Event(TEXT("PreClose"), [](UFixtureEmitter* Self)
+			   { ++ContentCalls; });
 	Library.Class(*ParentCallPath, TEXT("/Script/TessarynTests.FixtureEmitter"))
-		.Event(TEXT("PreClose"), [](FContentCall& Call, UFixtureEmitter* Self) {
+		.Event(TEXT("PreClose"), [](FContentCall& Call, UFixtureEmitter* Self)
+			   {
 			++ContentCalls;
-			Call.Parent();
-		});
+			Call.Parent(); });
 	BuildContentClass(Library);
 
 	UFixtureEmitter* Overridden = NewObject<UFixtureEmitter>(nullptr, FindClassByPath(OverridePath));
@@ -127,7 +128,7 @@ TEST_F(ConventionTest, FindingAMissingFunctionCheckedIsFatal)
 {
 	UFixtureEmitter* Emitter = NewObject<UFixtureEmitter>(nullptr, FName(TEXT("LonelyEmitter")));
 	EXPECT_EXIT(Emitter->FindFunctionChecked(FName(TEXT("NoSuchEvent"))), ::testing::ExitedWithCode(1),
-		"Failed to find function NoSuchEvent in FixtureEmitter /Engine/Transient.LonelyEmitter");
+				"Failed to find function NoSuchEvent in FixtureEmitter /Engine/Transient.LonelyEmitter");
 }
 
 TEST_F(ConventionTest, FindFunctionSearchesTheClassThenItsInterfacesThenItsBases)
@@ -310,7 +311,8 @@ TEST_F(ConventionTest, InterfaceDispatchRunsTheContentOverrideElseTheNativeHook)
 	static int32 ContentPing;
 	ContentPing = -1;
 	Library.Class(*OverridePath, TEXT("/Script/TessarynTests.FixturePinger"))
-		.Event(TEXT("Ping"), [](UFixturePinger* Self, int32 Count) { ContentPing = Count; });
+		.Event(TEXT("Ping"), [](UFixturePinger* Self, int32 Count)
+			   { ContentPing = Count; });
 	Library.Class(*ContentOnlyPath, TEXT("/Script/TessarynTests.FixtureUnrelated")).Implements(TEXT("/Script/TessarynTests.FixturePingable"));
 	BuildContentClass(Library);
 

@@ -32,7 +32,7 @@ namespace
 		void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Held); }
 		UObject* Held = nullptr;
 	};
-}
+} // namespace
 
 TEST_F(GarbageCollectionTest, ObjectsReachedThroughReflectedReferencesSurvive)
 {

@@ -204,8 +204,7 @@ bool UFunction::IsSignatureCompatibleWith(const UFunction* Other) const
 	const EPropertyFlags FlagsThatMatter = CPF_Parm | CPF_OutParm | CPF_ReturnParm | CPF_ReferenceParm;
 	for (int32 Index = 0; Index < Mine.Num(); ++Index)
 	{
-		if (!Mine[Index]->SameType(Theirs[Index])
-			|| (Mine[Index]->PropertyFlags & FlagsThatMatter) != (Theirs[Index]->PropertyFlags & FlagsThatMatter))
+		if (!Mine[Index]->SameType(Theirs[Index]) || (Mine[Index]->PropertyFlags & FlagsThatMatter) != (Theirs[Index]->PropertyFlags & FlagsThatMatter))
 		{
 			return false;
 		}

@@ -59,320 +59,322 @@ namespace
 		return (Value + Alignment - 1) / Alignment * Alignment;
 	}
 
-}
+} // namespace
 
 struct FContentBuilder
 {
-		explicit FContentBuilder(TArray<FString>& InErrors) : Errors(InErrors) {}
+	explicit FContentBuilder(TArray<FString>& InErrors)
+		: Errors(InErrors) {}
 
-		TArray<FString>& Errors;
-		TMap<FString, FContentClass*> Pending;
-		TMap<FString, UContentClass*> Built;
-		TSet<FString> InProgress;
-		TArray<TPair<FContentClass*, UContentClass*>> BuildOrder;
+	TArray<FString>& Errors;
+	TMap<FString, FContentClass*> Pending;
+	TMap<FString, UContentClass*> Built;
+	TSet<FString> InProgress;
+	TArray<TPair<FContentClass*, UContentClass*>> BuildOrder;
 
-		void Error(const FString& Message) { Errors.Add(Message); }
+	void Error(const FString& Message) { Errors.Add(Message); }
 
-		static FString Key(const FString& Path) { return Path.ToLower(); }
+	static FString Key(const FString& Path) { return Path.ToLower(); }
 
-		UClass* ResolveParent(FContentClass& Definition, const FString& ClassName)
+	UClass* ResolveParent(FContentClass& Definition, const FString& ClassName)
+	{
+		const FString& ParentPath = Definition.GetParentPath();
+		if (FContentClass** ParentDefinition = Pending.Find(Key(ParentPath)))
 		{
-			const FString& ParentPath = Definition.GetParentPath();
-			if (FContentClass** ParentDefinition = Pending.Find(Key(ParentPath)))
-			{
-				return BuildClass(**ParentDefinition);
-			}
-			if (UClass* Native = FindClassByPath(ParentPath))
-			{
-				return Native;
-			}
-			if (StaticFindObject(nullptr, nullptr, *ParentPath))
-			{
-				Error(FString::Printf(TEXT("%s: parent '%s' is not a class"), *ClassName, *ParentPath));
-			}
-			else
-			{
-				Error(FString::Printf(TEXT("%s: parent class '%s' not found"), *ClassName, *ParentPath));
-			}
+			return BuildClass(**ParentDefinition);
+		}
+		if (UClass* Native = FindClassByPath(ParentPath))
+		{
+			return Native;
+		}
+		if (StaticFindObject(nullptr, nullptr, *ParentPath))
+		{
+			Error(FString::Printf(TEXT("%s: parent '%s' is not a class"), *ClassName, *ParentPath));
+		}
+		else
+		{
+			Error(FString::Printf(TEXT("%s: parent class '%s' not found"), *ClassName, *ParentPath));
+		}
+		return nullptr;
+	}
+
+	UClass* BuildClass(FContentClass& Definition)
+	{
+		const FString PathKey = Key(Definition.GetPath());
+		if (UContentClass** Done = Built.Find(PathKey))
+		{
+			return *Done;
+		}
+		FString PackageName;
+		FString ClassName;
+		if (!SplitObjectPath(Definition.GetPath(), PackageName, ClassName))
+		{
+			Error(FString::Printf(TEXT("'%s' is not a class path (/Game/Folder/Asset.Asset_C)"), *Definition.GetPath()));
+			return nullptr;
+		}
+		if (InProgress.Contains(PathKey))
+		{
+			Error(FString::Printf(TEXT("%s: derives from itself"), *ClassName));
+			return nullptr;
+		}
+		if (FindClassByPath(Definition.GetPath()))
+		{
+			Error(FString::Printf(TEXT("%s: a class of that path exists already"), *ClassName));
+			return nullptr;
+		}
+		InProgress.Add(PathKey);
+		UClass* Parent = ResolveParent(Definition, ClassName);
+		InProgress.Remove(PathKey);
+		if (!Parent)
+		{
+			return nullptr;
+		}
+		if (Parent->HasAnyClassFlags(CLASS_Interface))
+		{
+			Error(FString::Printf(TEXT("%s: parent '%s' is an interface, not a class"), *ClassName, *Definition.GetParentPath()));
 			return nullptr;
 		}
 
-		UClass* BuildClass(FContentClass& Definition)
-		{
-			const FString PathKey = Key(Definition.GetPath());
-			if (UContentClass** Done = Built.Find(PathKey))
-			{
-				return *Done;
-			}
-			FString PackageName;
-			FString ClassName;
-			if (!SplitObjectPath(Definition.GetPath(), PackageName, ClassName))
-			{
-				Error(FString::Printf(TEXT("'%s' is not a class path (/Game/Folder/Asset.Asset_C)"), *Definition.GetPath()));
-				return nullptr;
-			}
-			if (InProgress.Contains(PathKey))
-			{
-				Error(FString::Printf(TEXT("%s: derives from itself"), *ClassName));
-				return nullptr;
-			}
-			if (FindClassByPath(Definition.GetPath()))
-			{
-				Error(FString::Printf(TEXT("%s: a class of that path exists already"), *ClassName));
-				return nullptr;
-			}
-			InProgress.Add(PathKey);
-			UClass* Parent = ResolveParent(Definition, ClassName);
-			InProgress.Remove(PathKey);
-			if (!Parent)
-			{
-				return nullptr;
-			}
-			if (Parent->HasAnyClassFlags(CLASS_Interface))
-			{
-				Error(FString::Printf(TEXT("%s: parent '%s' is an interface, not a class"), *ClassName, *Definition.GetParentPath()));
-				return nullptr;
-			}
+		UContentClass* Class = new UContentClass(FName(ClassName), nullptr, Parent, Parent->GetPropertiesSize(), Parent->GetMinAlignment(),
+												 (Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint, nullptr);
+		SetFieldPackage(Class, CreatePackage(*PackageName));
+		Class->ClassConfigName = Parent->ClassConfigName;
+		AddInterfaces(Definition, Class);
+		AddVariables(Definition, Class);
+		AddFunctions(Definition, Class);
+		Class->Layout = Definition.LayoutNodes;
+		Class->bHasLayout = Definition.bHasLayout;
+		Class->Link();
+		RegisterContentClass(Class);
+		Built.Add(PathKey, Class);
+		BuildOrder.Add(TPair<FContentClass*, UContentClass*>{&Definition, Class});
+		return Class;
+	}
 
-			UContentClass* Class = new UContentClass(FName(ClassName), nullptr, Parent, Parent->GetPropertiesSize(), Parent->GetMinAlignment(),
-				(Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint, nullptr);
-			SetFieldPackage(Class, CreatePackage(*PackageName));
-			Class->ClassConfigName = Parent->ClassConfigName;
-			AddInterfaces(Definition, Class);
-			AddVariables(Definition, Class);
-			AddFunctions(Definition, Class);
-			Class->Layout = Definition.LayoutNodes;
-			Class->bHasLayout = Definition.bHasLayout;
-			Class->Link();
-			RegisterContentClass(Class);
-			Built.Add(PathKey, Class);
-			BuildOrder.Add(TPair<FContentClass*, UContentClass*>{&Definition, Class});
-			return Class;
+	void AddInterfaces(FContentClass& Definition, UContentClass* Class)
+	{
+		for (const FString& InterfacePath : Definition.InterfacePaths)
+		{
+			UClass* Interface = FindClassByPath(InterfacePath);
+			if (!Interface || !Interface->HasAnyClassFlags(CLASS_Interface))
+			{
+				Error(FString::Printf(TEXT("%s: '%s' is not an interface"), *Class->GetName(), *InterfacePath));
+				continue;
+			}
+			Class->Interfaces.Add(FImplementedInterface{Interface, 0, true});
 		}
+	}
 
-		void AddInterfaces(FContentClass& Definition, UContentClass* Class)
+	void AddVariables(FContentClass& Definition, UContentClass* Class)
+	{
+		int32 Size = Class->GetPropertiesSize();
+		int32 Alignment = Class->GetMinAlignment();
+		for (const FContentClass::FVariable& Variable : Definition.Variables)
 		{
-			for (const FString& InterfacePath : Definition.InterfacePaths)
+			if (Class->FindPropertyByName(Variable.Name))
 			{
-				UClass* Interface = FindClassByPath(InterfacePath);
-				if (!Interface || !Interface->HasAnyClassFlags(CLASS_Interface))
-				{
-					Error(FString::Printf(TEXT("%s: '%s' is not an interface"), *Class->GetName(), *InterfacePath));
-					continue;
-				}
-				Class->Interfaces.Add(FImplementedInterface{Interface, 0, true});
+				Error(FString::Printf(TEXT("%s: variable %s hides a property of the same name"), *Class->GetName(), *Variable.Name.ToString()));
+				continue;
+			}
+			const int32 Offset = AlignUp(Size, Variable.Alignment);
+			Class->AddProperty(Variable.Maker(Variable.Name, Variable.Flags, Offset));
+			Size = Offset + Variable.Size;
+			Alignment = FMath::Max(Alignment, Variable.Alignment);
+		}
+		Class->SetPropertiesSize(AlignUp(Size, Alignment));
+	}
+
+	static FString DescribeParams(const UFunction* Function)
+	{
+		FString Text;
+		for (FProperty* Param : Function->GetOwnProperties())
+		{
+			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
+			{
+				continue;
+			}
+			Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + Param->GetCPPType();
+		}
+		return TEXT("(") + Text + TEXT(")");
+	}
+
+	static FString DescribeParams(const ContentDetail::FCallableSignature& Signature)
+	{
+		FString Text;
+		for (const FString& TypeName : Signature.ParamTypeNames)
+		{
+			Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + TypeName;
+		}
+		return TEXT("(") + Text + TEXT(")");
+	}
+
+	bool MatchesSignature(const UFunction* Target, const ContentDetail::FCallableSignature& Signature) const
+	{
+		TArray<FProperty*> Params;
+		FProperty* Return = nullptr;
+		for (FProperty* Param : Target->GetOwnProperties())
+		{
+			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
+			{
+				Return = Param;
+			}
+			else
+			{
+				Params.Add(Param);
 			}
 		}
-
-		void AddVariables(FContentClass& Definition, UContentClass* Class)
+		if (Params.Num() != Signature.ParamTypes.Num())
 		{
-			int32 Size = Class->GetPropertiesSize();
-			int32 Alignment = Class->GetMinAlignment();
-			for (const FContentClass::FVariable& Variable : Definition.Variables)
-			{
-				if (Class->FindPropertyByName(Variable.Name))
-				{
-					Error(FString::Printf(TEXT("%s: variable %s hides a property of the same name"), *Class->GetName(), *Variable.Name.ToString()));
-					continue;
-				}
-				const int32 Offset = AlignUp(Size, Variable.Alignment);
-				Class->AddProperty(Variable.Maker(Variable.Name, Variable.Flags, Offset));
-				Size = Offset + Variable.Size;
-				Alignment = FMath::Max(Alignment, Variable.Alignment);
-			}
-			Class->SetPropertiesSize(AlignUp(Size, Alignment));
+			return false;
 		}
-
-		static FString DescribeParams(const UFunction* Function)
+		for (int32 Index = 0; Index < Params.Num(); ++Index)
 		{
-			FString Text;
-			for (FProperty* Param : Function->GetOwnProperties())
-			{
-				if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
-				{
-					continue;
-				}
-				Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + Param->GetCPPType();
-			}
-			return TEXT("(") + Text + TEXT(")");
-		}
-
-		static FString DescribeParams(const ContentDetail::FCallableSignature& Signature)
-		{
-			FString Text;
-			for (const FString& TypeName : Signature.ParamTypeNames)
-			{
-				Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + TypeName;
-			}
-			return TEXT("(") + Text + TEXT(")");
-		}
-
-		bool MatchesSignature(const UFunction* Target, const ContentDetail::FCallableSignature& Signature) const
-		{
-			TArray<FProperty*> Params;
-			FProperty* Return = nullptr;
-			for (FProperty* Param : Target->GetOwnProperties())
-			{
-				if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
-				{
-					Return = Param;
-				}
-				else
-				{
-					Params.Add(Param);
-				}
-			}
-			if (Params.Num() != Signature.ParamTypes.Num())
+			if (Params[Index]->GetTypeId() != Signature.ParamTypes[Index])
 			{
 				return false;
 			}
-			for (int32 Index = 0; Index < Params.Num(); ++Index)
-			{
-				if (Params[Index]->GetTypeId() != Signature.ParamTypes[Index])
-				{
-					return false;
-				}
-			}
-			return Return ? Return->GetTypeId() == Signature.ReturnType : Signature.ReturnType == nullptr;
 		}
+		return Return ? Return->GetTypeId() == Signature.ReturnType : Signature.ReturnType == nullptr;
+	}
 
-		void AddFunctions(FContentClass& Definition, UContentClass* Class)
+	void AddFunctions(FContentClass& Definition, UContentClass* Class)
+	{
+		for (FContentClass::FFunctionDef& Def : Definition.Functions)
 		{
-			for (FContentClass::FFunctionDef& Def : Definition.Functions)
-			{
-				const FString Member = Class->GetName() + TEXT(".") + Def.Name.ToString();
-				const ContentDetail::FCallableSignature& Signature = Def.Body.Signature;
-				UClass* SelfClass = Signature.SelfClass();
-				if (!Class->IsChildOf(SelfClass))
-				{
-					Error(FString::Printf(TEXT("%s: the body takes a %s, which %s is not"), *Member, *SelfClass->GetName(), *Class->GetName()));
-					continue;
-				}
-				if (Class->FindFunctionByName(Def.Name, EIncludeSuperFlag::ExcludeSuper))
-				{
-					Error(FString::Printf(TEXT("%s: defined twice"), *Member));
-					continue;
-				}
-				UFunction* Function = Def.bIsEvent ? MakeEvent(Def, Class, Member) : MakeCustomFunction(Def, Class);
-				if (Function)
-				{
-					Class->AddFunction(Function);
-				}
-			}
-		}
-
-		UFunction* MakeEvent(FContentClass::FFunctionDef& Def, UContentClass* Class, const FString& Member)
-		{
+			const FString Member = Class->GetName() + TEXT(".") + Def.Name.ToString();
 			const ContentDetail::FCallableSignature& Signature = Def.Body.Signature;
-			UFunction* Target = Class->FindFunctionByName(Def.Name);
-			if (!Target)
+			UClass* SelfClass = Signature.SelfClass();
+			if (!Class->IsChildOf(SelfClass))
 			{
-				Error(FString::Printf(TEXT("%s: %s has no event of that name"), *Member, *Class->GetSuperClass()->GetName()));
-				return nullptr;
+				Error(FString::Printf(TEXT("%s: the body takes a %s, which %s is not"), *Member, *SelfClass->GetName(), *Class->GetName()));
+				continue;
 			}
-			if (!Target->HasAnyFunctionFlags(FUNC_BlueprintEvent))
+			if (Class->FindFunctionByName(Def.Name, EIncludeSuperFlag::ExcludeSuper))
 			{
-				Error(FString::Printf(TEXT("%s: %s is not an event the content can implement"), *Member, *Target->GetPathName()));
-				return nullptr;
+				Error(FString::Printf(TEXT("%s: defined twice"), *Member));
+				continue;
 			}
-			if (!MatchesSignature(Target, Signature))
+			UFunction* Function = Def.bIsEvent ? MakeEvent(Def, Class, Member) : MakeCustomFunction(Def, Class);
+			if (Function)
 			{
-				Error(FString::Printf(TEXT("%s: the body takes %s, the event takes %s"), *Member, *DescribeParams(Signature), *DescribeParams(Target)));
-				return nullptr;
+				Class->AddFunction(Function);
 			}
-			UFunction* Function = new UFunction(Def.Name, Class->GetPackage(), Class, (EFunctionFlags)(Target->FunctionFlags & ~FUNC_Native), Target->GetPropertiesSize(), Target->GetMinAlignment());
-			TArray<int32> Offsets;
-			int32 ReturnOffset = 0;
-			int32 ParamIndex = 0;
-			for (FProperty* Param : Target->GetOwnProperties())
-			{
-				if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
-				{
-					ReturnOffset = Param->GetOffset_ForInternal();
-					Function->AddParameter(Def.Body.ReturnMaker(Param->GetFName(), Param->PropertyFlags, ReturnOffset));
-					continue;
-				}
-				Offsets.Add(Param->GetOffset_ForInternal());
-				Function->AddParameter(Def.Body.ParamMakers[ParamIndex++](Param->GetFName(), Param->PropertyFlags, Param->GetOffset_ForInternal()));
-			}
-			SetBody(Function, Def, Class, Offsets, ReturnOffset);
-			return Function;
 		}
+	}
 
-		UFunction* MakeCustomFunction(FContentClass::FFunctionDef& Def, UContentClass* Class)
+	UFunction* MakeEvent(FContentClass::FFunctionDef& Def, UContentClass* Class, const FString& Member)
+	{
+		const ContentDetail::FCallableSignature& Signature = Def.Body.Signature;
+		UFunction* Target = Class->FindFunctionByName(Def.Name);
+		if (!Target)
 		{
-			TArray<FProperty*> Params;
-			TArray<int32> Offsets;
-			int32 Size = 0;
-			int32 Alignment = 1;
-			for (int32 Index = 0; Index < Def.Body.ParamMakers.Num(); ++Index)
-			{
-				FProperty* Probe = Def.Body.ParamMakers[Index](NAME_None, CPF_None, 0);
-				const int32 Offset = AlignUp(Size, Probe->GetMinAlignment());
-				Size = Offset + Probe->GetSize();
-				Alignment = FMath::Max(Alignment, Probe->GetMinAlignment());
-				delete Probe;
-				Params.Add(Def.Body.ParamMakers[Index](FName(FString::Printf(TEXT("Param%d"), Index + 1)), CPF_Parm, Offset));
-				Offsets.Add(Offset);
-			}
-			int32 ReturnOffset = 0;
-			if (Def.Body.ReturnMaker)
-			{
-				FProperty* Probe = Def.Body.ReturnMaker(NAME_None, CPF_None, 0);
-				ReturnOffset = AlignUp(Size, Probe->GetMinAlignment());
-				Size = ReturnOffset + Probe->GetSize();
-				Alignment = FMath::Max(Alignment, Probe->GetMinAlignment());
-				delete Probe;
-				Params.Add(Def.Body.ReturnMaker(FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm, ReturnOffset));
-			}
-			UFunction* Function = new UFunction(Def.Name, Class->GetPackage(), Class, FUNC_Public | FUNC_BlueprintCallable, AlignUp(Size, Alignment), Alignment);
-			for (FProperty* Param : Params)
-			{
-				Function->AddParameter(Param);
-			}
-			SetBody(Function, Def, Class, Offsets, ReturnOffset);
-			return Function;
+			Error(FString::Printf(TEXT("%s: %s has no event of that name"), *Member, *Class->GetSuperClass()->GetName()));
+			return nullptr;
 		}
+		if (!Target->HasAnyFunctionFlags(FUNC_BlueprintEvent))
+		{
+			Error(FString::Printf(TEXT("%s: %s is not an event the content can implement"), *Member, *Target->GetPathName()));
+			return nullptr;
+		}
+		if (!MatchesSignature(Target, Signature))
+		{
+			Error(FString::Printf(TEXT("%s: the body takes %s, the event takes %s"), *Member, *DescribeParams(Signature), *DescribeParams(Target)));
+			return nullptr;
+		}
+		UFunction* Function = new UFunction(Def.Name, Class->GetPackage(), Class, (EFunctionFlags)(Target->FunctionFlags & ~FUNC_Native), Target->GetPropertiesSize(), Target->GetMinAlignment());
+		TArray<int32> Offsets;
+		int32 ReturnOffset = 0;
+		int32 ParamIndex = 0;
+		for (FProperty* Param : Target->GetOwnProperties())
+		{
+			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
+			{
+				ReturnOffset = Param->GetOffset_ForInternal();
+				Function->AddParameter(Def.Body.ReturnMaker(Param->GetFName(), Param->PropertyFlags, ReturnOffset));
+				continue;
+			}
+			Offsets.Add(Param->GetOffset_ForInternal());
+			Function->AddParameter(Def.Body.ParamMakers[ParamIndex++](Param->GetFName(), Param->PropertyFlags, Param->GetOffset_ForInternal()));
+		}
+		SetBody(Function, Def, Class, Offsets, ReturnOffset);
+		return Function;
+	}
 
-		static void SetBody(UFunction* Function, FContentClass::FFunctionDef& Def, UContentClass* Class, const TArray<int32>& Offsets, int32 ReturnOffset)
+	UFunction* MakeCustomFunction(FContentClass::FFunctionDef& Def, UContentClass* Class)
+	{
+		TArray<FProperty*> Params;
+		TArray<int32> Offsets;
+		int32 Size = 0;
+		int32 Alignment = 1;
+		for (int32 Index = 0; Index < Def.Body.ParamMakers.Num(); ++Index)
 		{
-			TFunction<void(FContentCall&, const TArray<int32>&, int32)> Invoke = Def.Body.Invoke;
-			Function->ContentBody = [Invoke, Offsets, ReturnOffset, Function, Class](UObject* Self, void* Parms) {
-				FContentCall Call{Self, Function, Parms, Class};
-				Invoke(Call, Offsets, ReturnOffset);
-			};
+			FProperty* Probe = Def.Body.ParamMakers[Index](NAME_None, CPF_None, 0);
+			const int32 Offset = AlignUp(Size, Probe->GetMinAlignment());
+			Size = Offset + Probe->GetSize();
+			Alignment = FMath::Max(Alignment, Probe->GetMinAlignment());
+			delete Probe;
+			Params.Add(Def.Body.ParamMakers[Index](FName(FString::Printf(TEXT("Param%d"), Index + 1)), CPF_Parm, Offset));
+			Offsets.Add(Offset);
 		}
+		int32 ReturnOffset = 0;
+		if (Def.Body.ReturnMaker)
+		{
+			FProperty* Probe = Def.Body.ReturnMaker(NAME_None, CPF_None, 0);
+			ReturnOffset = AlignUp(Size, Probe->GetMinAlignment());
+			Size = ReturnOffset + Probe->GetSize();
+			Alignment = FMath::Max(Alignment, Probe->GetMinAlignment());
+			delete Probe;
+			Params.Add(Def.Body.ReturnMaker(FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm, ReturnOffset));
+		}
+		UFunction* Function = new UFunction(Def.Name, Class->GetPackage(), Class, FUNC_Public | FUNC_BlueprintCallable, AlignUp(Size, Alignment), Alignment);
+		for (FProperty* Param : Params)
+		{
+			Function->AddParameter(Param);
+		}
+		SetBody(Function, Def, Class, Offsets, ReturnOffset);
+		return Function;
+	}
 
-		void ApplyDefaults(FContentClass& Definition, UContentClass* Class)
+	static void SetBody(UFunction* Function, FContentClass::FFunctionDef& Def, UContentClass* Class, const TArray<int32>& Offsets, int32 ReturnOffset)
+	{
+		TFunction<void(FContentCall&, const TArray<int32>&, int32)> Invoke = Def.Body.Invoke;
+		Function->ContentBody = [Invoke, Offsets, ReturnOffset, Function, Class](UObject* Self, void* Parms)
 		{
-			UObject* Defaults = Class->GetDefaultObject();
-			for (const FContentClass::FDefault& Default : Definition.Defaults)
+			FContentCall Call{Self, Function, Parms, Class};
+			Invoke(Call, Offsets, ReturnOffset);
+		};
+	}
+
+	void ApplyDefaults(FContentClass& Definition, UContentClass* Class)
+	{
+		UObject* Defaults = Class->GetDefaultObject();
+		for (const FContentClass::FDefault& Default : Definition.Defaults)
+		{
+			const FString Member = Class->GetName() + TEXT(".") + Default.Property.ToString();
+			FProperty* Property = Class->FindPropertyByName(Default.Property);
+			if (!Property)
 			{
-				const FString Member = Class->GetName() + TEXT(".") + Default.Property.ToString();
-				FProperty* Property = Class->FindPropertyByName(Default.Property);
-				if (!Property)
-				{
-					Error(FString::Printf(TEXT("%s: no such property"), *Member));
-					continue;
-				}
-				void* Value = Property->ContainerPtrToValuePtr<void>(Defaults);
-				if (Default.bFromText)
-				{
-					FString Reason;
-					if (!Property->ImportText(*Default.Text, Value, Reason))
-					{
-						Error(FString::Printf(TEXT("%s: %s"), *Member, *Reason));
-					}
-					continue;
-				}
-				if (Property->GetTypeId() != Default.TypeId)
-				{
-					Error(FString::Printf(TEXT("%s: the property is %s, the default given is %s"), *Member, *Property->GetCPPType(), *Default.TypeName));
-					continue;
-				}
-				Default.Assign(Value);
+				Error(FString::Printf(TEXT("%s: no such property"), *Member));
+				continue;
 			}
+			void* Value = Property->ContainerPtrToValuePtr<void>(Defaults);
+			if (Default.bFromText)
+			{
+				FString Reason;
+				if (!Property->ImportText(*Default.Text, Value, Reason))
+				{
+					Error(FString::Printf(TEXT("%s: %s"), *Member, *Reason));
+				}
+				continue;
+			}
+			if (Property->GetTypeId() != Default.TypeId)
+			{
+				Error(FString::Printf(TEXT("%s: the property is %s, the default given is %s"), *Member, *Property->GetCPPType(), *Default.TypeName));
+				continue;
+			}
+			Default.Assign(Value);
 		}
+	}
 };
 
 bool FContentLibrary::Build(TArray<FString>& OutErrors)

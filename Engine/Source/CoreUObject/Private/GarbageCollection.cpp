@@ -105,7 +105,7 @@ namespace
 		}
 		return Item.Object->HasAnyFlags(RF_ClassDefaultObject | RF_Standalone | KeepFlags);
 	}
-}
+} // namespace
 
 void CollectGarbage(EObjectFlags KeepFlags)
 {

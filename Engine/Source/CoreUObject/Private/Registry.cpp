@@ -145,7 +145,7 @@ namespace ReflectionDetail
 		BuildFn(Builder);
 		FReflectionRegistry::Get().StructsByPath.Add(FReflectionRegistry::PathOf(Struct), Struct);
 	}
-}
+} // namespace ReflectionDetail
 
 void ConstructNativeEnum(UEnum*& OutEnum, UPackage* (*PackageFn)(), const TCHAR* Name, const TCHAR* CppType, std::initializer_list<TPair<const TCHAR*, int64>> Names, UEnum::ECppForm Form, const TCHAR* UnderlyingType)
 {
@@ -414,11 +414,11 @@ UScriptStruct* TBaseStructure<FVector>::Get()
 	static UScriptStruct* Struct = nullptr;
 	if (!Struct)
 	{
-		ConstructNativeStruct<FVector>(Struct, &Z_Construct_UPackage__Script_CoreUObject, TEXT("Vector"), STRUCT_Native | STRUCT_Atomic, [](FStructBuilder& Builder) {
+		ConstructNativeStruct<FVector>(Struct, &Z_Construct_UPackage__Script_CoreUObject, TEXT("Vector"), STRUCT_Native | STRUCT_Atomic, [](FStructBuilder& Builder)
+									   {
 			Builder.Property(TEXT("X"), &FVector::X, CPF_Edit | CPF_BlueprintVisible);
 			Builder.Property(TEXT("Y"), &FVector::Y, CPF_Edit | CPF_BlueprintVisible);
-			Builder.Property(TEXT("Z"), &FVector::Z, CPF_Edit | CPF_BlueprintVisible);
-		});
+			Builder.Property(TEXT("Z"), &FVector::Z, CPF_Edit | CPF_BlueprintVisible); });
 	}
 	return Struct;
 }
@@ -428,10 +428,10 @@ UScriptStruct* TBaseStructure<FVector2D>::Get()
 	static UScriptStruct* Struct = nullptr;
 	if (!Struct)
 	{
-		ConstructNativeStruct<FVector2D>(Struct, &Z_Construct_UPackage__Script_CoreUObject, TEXT("Vector2D"), STRUCT_Native | STRUCT_Atomic, [](FStructBuilder& Builder) {
+		ConstructNativeStruct<FVector2D>(Struct, &Z_Construct_UPackage__Script_CoreUObject, TEXT("Vector2D"), STRUCT_Native | STRUCT_Atomic, [](FStructBuilder& Builder)
+										 {
 			Builder.Property(TEXT("X"), &FVector2D::X, CPF_Edit | CPF_BlueprintVisible);
-			Builder.Property(TEXT("Y"), &FVector2D::Y, CPF_Edit | CPF_BlueprintVisible);
-		});
+			Builder.Property(TEXT("Y"), &FVector2D::Y, CPF_Edit | CPF_BlueprintVisible); });
 	}
 	return Struct;
 }
@@ -441,11 +441,11 @@ UScriptStruct* TBaseStructure<FRotator>::Get()
 	static UScriptStruct* Struct = nullptr;
 	if (!Struct)
 	{
-		ConstructNativeStruct<FRotator>(Struct, &Z_Construct_UPackage__Script_CoreUObject, TEXT("Rotator"), STRUCT_Native | STRUCT_Atomic, [](FStructBuilder& Builder) {
+		ConstructNativeStruct<FRotator>(Struct, &Z_Construct_UPackage__Script_CoreUObject, TEXT("Rotator"), STRUCT_Native | STRUCT_Atomic, [](FStructBuilder& Builder)
+										{
 			Builder.Property(TEXT("Pitch"), &FRotator::Pitch, CPF_Edit | CPF_BlueprintVisible);
 			Builder.Property(TEXT("Yaw"), &FRotator::Yaw, CPF_Edit | CPF_BlueprintVisible);
-			Builder.Property(TEXT("Roll"), &FRotator::Roll, CPF_Edit | CPF_BlueprintVisible);
-		});
+			Builder.Property(TEXT("Roll"), &FRotator::Roll, CPF_Edit | CPF_BlueprintVisible); });
 	}
 	return Struct;
 }

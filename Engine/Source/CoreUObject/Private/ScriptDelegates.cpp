@@ -7,11 +7,12 @@ namespace
 {
 	// Broadcasts of up to this many entries copy the list onto the stack instead of the heap.
 	constexpr int32 InlineBroadcastEntries = 16;
-}
+} // namespace
 
 void FMulticastScriptDelegate::RemoveDeadEntries() const
 {
-	InvocationList.RemoveAll([](const FEntry& Entry) { return Entry.Object.Get() == nullptr; });
+	InvocationList.RemoveAll([](const FEntry& Entry)
+							 { return Entry.Object.Get() == nullptr; });
 }
 
 void FMulticastScriptDelegate::RemoveEntry(const FEntry& Dead) const
@@ -57,7 +58,8 @@ void FMulticastScriptDelegate::RemoveDynamicInternal(const UObject* Object, FNam
 
 void FMulticastScriptDelegate::RemoveAll(const UObject* Object)
 {
-	InvocationList.RemoveAll([Object](const FEntry& Entry) { return Entry.Object.Get() == Object; });
+	InvocationList.RemoveAll([Object](const FEntry& Entry)
+							 { return Entry.Object.Get() == Object; });
 }
 
 bool FMulticastScriptDelegate::IsAlreadyBoundInternal(const UObject* Object, FName FunctionName) const
@@ -119,8 +121,7 @@ bool FMulticastScriptDelegate::operator==(const FMulticastScriptDelegate& Other)
 	}
 	for (int32 Index = 0; Index < InvocationList.Num(); ++Index)
 	{
-		if (InvocationList[Index].FunctionName != Other.InvocationList[Index].FunctionName
-			|| InvocationList[Index].Object != Other.InvocationList[Index].Object)
+		if (InvocationList[Index].FunctionName != Other.InvocationList[Index].FunctionName || InvocationList[Index].Object != Other.InvocationList[Index].Object)
 		{
 			return false;
 		}

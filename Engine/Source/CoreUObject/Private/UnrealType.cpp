@@ -461,7 +461,8 @@ void FMapProperty::ExportTextItem(FString& Out, const void* Value) const
 {
 	Out += TEXT("(");
 	bool bFirst = true;
-	ForEachPair(const_cast<void*>(Value), [&](void* Key, void* Val) {
+	ForEachPair(const_cast<void*>(Value), [&](void* Key, void* Val)
+				{
 		if (!bFirst)
 		{
 			Out += TEXT(",");
@@ -471,15 +472,15 @@ void FMapProperty::ExportTextItem(FString& Out, const void* Value) const
 		KeyProp->ExportTextItem(Out, Key);
 		Out += TEXT(",");
 		ValueProp->ExportTextItem(Out, Val);
-		Out += TEXT(")");
-	});
+		Out += TEXT(")"); });
 	Out += TEXT(")");
 }
 
 /** A temporary value of a property's type, for reading keys and values from text. */
 struct FScratchValue
 {
-	explicit FScratchValue(const FProperty* InProperty) : Property(InProperty)
+	explicit FScratchValue(const FProperty* InProperty)
+		: Property(InProperty)
 	{
 		Memory = ::operator new((size_t)FMath::Max(Property->GetSize(), 1), std::align_val_t((size_t)FMath::Max(Property->GetMinAlignment(), 8)));
 		Property->InitializeValue(Memory);
@@ -523,10 +524,10 @@ bool FMapProperty::ImportText(const TCHAR* Buffer, void* Value, FString& OutErro
 
 void FMapProperty::VisitReferences(void* Value, FReferenceVisitor& Visitor) const
 {
-	ForEachPair(Value, [&](void* Key, void* Val) {
+	ForEachPair(Value, [&](void* Key, void* Val)
+				{
 		// Keys stay as they are: clearing one would break the map's hashing.
-		ValueProp->VisitReferences(Val, Visitor);
-	});
+		ValueProp->VisitReferences(Val, Visitor); });
 }
 
 // Sets
@@ -545,14 +546,14 @@ void FSetProperty::ExportTextItem(FString& Out, const void* Value) const
 {
 	Out += TEXT("(");
 	bool bFirst = true;
-	ForEachElement(const_cast<void*>(Value), [&](void* Element) {
+	ForEachElement(const_cast<void*>(Value), [&](void* Element)
+				   {
 		if (!bFirst)
 		{
 			Out += TEXT(",");
 		}
 		bFirst = false;
-		ElementProp->ExportTextItem(Out, Element);
-	});
+		ElementProp->ExportTextItem(Out, Element); });
 	Out += TEXT(")");
 }
 

@@ -17,12 +17,14 @@ void FAudioDevice::SetSoundMixClassOverride(USoundMix* Mix, USoundClass* SoundCl
 	{
 		return;
 	}
-	FMixOverrides* Entry = MixOverrides.FindByPredicate([Mix](const FMixOverrides& Candidate) { return Candidate.Mix == Mix; });
+	FMixOverrides* Entry = MixOverrides.FindByPredicate([Mix](const FMixOverrides& Candidate)
+														{ return Candidate.Mix == Mix; });
 	if (!Entry)
 	{
 		Entry = &MixOverrides[MixOverrides.Add(FMixOverrides{Mix, {}})];
 	}
-	FClassOverride* Override = Entry->Overrides.FindByPredicate([SoundClass](const FClassOverride& Candidate) { return Candidate.SoundClass == SoundClass; });
+	FClassOverride* Override = Entry->Overrides.FindByPredicate([SoundClass](const FClassOverride& Candidate)
+																{ return Candidate.SoundClass == SoundClass; });
 	if (!Override)
 	{
 		Override = &Entry->Overrides[Entry->Overrides.Add(FClassOverride{SoundClass})];
@@ -43,9 +45,10 @@ float FAudioDevice::GetMixAdjustment(const USoundMix* Mix, const USoundClass* So
 		}
 		for (const FClassOverride& Override : Entry.Overrides)
 		{
-			if (Override.SoundClass == SoundClass && (!bInherited || Override.bApplyToChildren))
+			if (Override.SoundClass == SoundClass)
 			{
-				return Override.Volume;
+				// The override takes the place of the mix's own adjuster for the class, children setting included.
+				return (!bInherited || Override.bApplyToChildren) ? Override.Volume : 1.0f;
 			}
 		}
 	}

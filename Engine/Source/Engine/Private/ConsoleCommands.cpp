@@ -2,7 +2,6 @@
 
 #include "HAL/PlatformMisc.h"
 
-
 bool FConsoleCommands::Exec(UWorld* World, const FString& Command, FString& OutError)
 {
 	const FString Trimmed = Command.TrimStartAndEnd();

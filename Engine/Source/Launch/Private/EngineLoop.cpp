@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 
-
 void UObjectShutdown();
 
 namespace
@@ -33,7 +32,7 @@ namespace
 		Out = Value;
 		return true;
 	}
-}
+} // namespace
 
 const TCHAR* FLaunchOptions::Usage()
 {
@@ -62,7 +61,8 @@ bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& 
 	for (int32 Index = 1; Index < ArgC; ++Index)
 	{
 		const char* Arg = ArgV[Index];
-		auto NeedValue = [&](const char* Name) -> const char* {
+		auto NeedValue = [&](const char* Name) -> const char*
+		{
 			if (Index + 1 >= ArgC)
 			{
 				OutError = FString::Printf(TEXT("%s needs a value"), Name);
@@ -128,7 +128,8 @@ bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& 
 	return true;
 }
 
-FEngineLoop::FEngineLoop(const FLaunchOptions& InOptions) : Options(InOptions)
+FEngineLoop::FEngineLoop(const FLaunchOptions& InOptions)
+	: Options(InOptions)
 {
 }
 
@@ -185,7 +186,8 @@ int32 FEngineLoop::ReadProjectSettings(FString& OutError)
 		return 2;
 	}
 	FStartupSettings Settings;
-	auto ReadClass = [&](const TCHAR* Key, UClass* BaseClass, UClass*& OutClass, FString& OutLocation) -> bool {
+	auto ReadClass = [&](const TCHAR* Key, UClass* BaseClass, UClass*& OutClass, FString& OutLocation) -> bool
+	{
 		const FConfigFile::FValue* Value = Config.Find(MapsSection, Key);
 		if (!Value)
 		{
@@ -211,8 +213,7 @@ int32 FEngineLoop::ReadProjectSettings(FString& OutError)
 		}
 		return true;
 	};
-	if (!ReadClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass(), GameInstanceClass, Settings.GameInstanceClassLocation)
-		|| !ReadClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass(), GameModeClass, Settings.GameModeClassLocation))
+	if (!ReadClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass(), GameInstanceClass, Settings.GameInstanceClassLocation) || !ReadClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass(), GameModeClass, Settings.GameModeClassLocation))
 	{
 		return 2;
 	}

@@ -167,7 +167,8 @@ TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
 		return Objects;
 	}
 	const FName WantedName(Target);
-	auto ForEachLiveObject = [](auto&& Visit) {
+	auto ForEachLiveObject = [](auto&& Visit)
+	{
 		for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 		{
 			UObject* Object = GUObjectArray.IndexToObject(Index);
@@ -177,24 +178,24 @@ TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
 			}
 		}
 	};
-	ForEachLiveObject([&](UObject* Object) {
+	ForEachLiveObject([&](UObject* Object)
+					  {
 		if (Object->GetFName() == WantedName)
 		{
 			Objects.Add(Object);
-		}
-	});
+		} });
 	if (Objects.Num() > 0)
 	{
 		return Objects;
 	}
 	if (UClass* Class = FindClassByName(Target))
 	{
-		ForEachLiveObject([&](UObject* Object) {
+		ForEachLiveObject([&](UObject* Object)
+						  {
 			if (Object->IsA(Class))
 			{
 				Objects.Add(Object);
-			}
-		});
+			} });
 	}
 	return Objects;
 }
@@ -202,7 +203,8 @@ TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
 /** A parameter block for one call, constructed and destroyed as the function's parameters. */
 struct FParameterBlock
 {
-	explicit FParameterBlock(UFunction* InFunction) : Function(InFunction)
+	explicit FParameterBlock(UFunction* InFunction)
+		: Function(InFunction)
 	{
 		Memory.SetNumZeroed(FMath::Max(Function->GetPropertiesSize(), 1) + 16);
 		Function->InitializeStruct(Data());

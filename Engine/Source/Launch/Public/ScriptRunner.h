@@ -11,7 +11,8 @@ class UObject;
 class LAUNCH_API FScriptRunner
 {
 public:
-	explicit FScriptRunner(FEngineLoop& InLoop) : Loop(InLoop) {}
+	explicit FScriptRunner(FEngineLoop& InLoop)
+		: Loop(InLoop) {}
 
 	/** Runs every line; 0 when the script ends or the game quits, else 2 with "FILE:LINE: message". */
 	int32 Run(std::istream& Input, const FString& FileName, FString& OutError);

@@ -17,7 +17,7 @@ namespace CastDetail
 			return Src ? Src->_getUObject() : nullptr;
 		}
 	}
-}
+} // namespace CastDetail
 
 /**
  * To a class: the same object when it is of that class or derived from it, else null.

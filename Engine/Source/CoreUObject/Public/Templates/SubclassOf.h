@@ -11,9 +11,11 @@ public:
 
 	TSubclassOf() = default;
 	TSubclassOf(std::nullptr_t) {}
-	TSubclassOf(UClass* InClass) : Class(InClass) {}
+	TSubclassOf(UClass* InClass)
+		: Class(InClass) {}
 	template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-	TSubclassOf(const TSubclassOf<U>& Other) : Class(Other.Get()) {}
+	TSubclassOf(const TSubclassOf<U>& Other)
+		: Class(Other.Get()) {}
 
 	/** The class, or null when it is not T or derived from it. */
 	UClass* Get() const { return (Class && Class->IsChildOf(T::StaticClass())) ? Class : nullptr; }

@@ -163,7 +163,7 @@ namespace EIncludeSuperFlag
 		ExcludeSuper,
 		IncludeSuper
 	};
-}
+} // namespace EIncludeSuperFlag
 
 class COREUOBJECT_API UClass : public UStruct
 {

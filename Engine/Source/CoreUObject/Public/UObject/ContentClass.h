@@ -93,7 +93,8 @@ namespace ContentDetail
 		Signature.bWantsCall = SelfIndex == 1;
 		using Self = std::remove_pointer_t<TValue<std::tuple_element_t<SelfIndex, Tuple>>>;
 		Signature.SelfClass = &Self::StaticClass;
-		auto AddParam = [&Signature](auto Tag, size_t Index) {
+		auto AddParam = [&Signature](auto Tag, size_t Index)
+		{
 			using T = typename decltype(Tag)::type;
 			if (Index > SelfIndex)
 			{
@@ -126,7 +127,8 @@ namespace ContentDetail
 		using First = std::tuple_element_t<0, Tuple>;
 		constexpr size_t SelfIndex = std::is_same_v<TValue<First>, FContentCall> ? 1 : 0;
 		uint8* Parms = static_cast<uint8*>(Call.Parms);
-		auto Arg = [&](auto Tag, auto IndexConstant) -> decltype(auto) {
+		auto Arg = [&](auto Tag, auto IndexConstant) -> decltype(auto)
+		{
 			using T = typename decltype(Tag)::type;
 			constexpr size_t Index = decltype(IndexConstant)::value;
 			if constexpr (Index == SelfIndex)
@@ -157,7 +159,8 @@ namespace ContentDetail
 	{
 		using Traits = TCallableTraits<F>;
 		using Args = typename Traits::Args;
-		return [Body](FContentCall& Call, const TArray<int32>& Offsets, int32 ReturnOffset) mutable {
+		return [Body](FContentCall& Call, const TArray<int32>& Offsets, int32 ReturnOffset) mutable
+		{
 			InvokeImpl<F, typename Traits::Return, Args>(Body, Call, Offsets, ReturnOffset, std::make_index_sequence<std::tuple_size_v<Args>>{});
 		};
 	}
@@ -165,14 +168,16 @@ namespace ContentDetail
 	template <typename T>
 	TFunction<FProperty*(FName, EPropertyFlags, int32)> MakePropertyMaker()
 	{
-		return [](FName Name, EPropertyFlags Flags, int32 Offset) { return MakeProperty<T>(Name, Flags, Offset); };
+		return [](FName Name, EPropertyFlags Flags, int32 Offset)
+		{ return MakeProperty<T>(Name, Flags, Offset); };
 	}
 
 	template <typename Tuple, size_t SelfIndex, size_t... I>
 	TArray<TFunction<FProperty*(FName, EPropertyFlags, int32)>> ParamMakersImpl(std::index_sequence<I...>)
 	{
 		TArray<TFunction<FProperty*(FName, EPropertyFlags, int32)>> Makers;
-		auto Add = [&](auto Tag, auto IndexConstant) {
+		auto Add = [&](auto Tag, auto IndexConstant)
+		{
 			using T = typename decltype(Tag)::type;
 			if constexpr (decltype(IndexConstant)::value > SelfIndex)
 			{
@@ -205,7 +210,7 @@ namespace ContentDetail
 			return MakePropertyMaker<TValue<R>>();
 		}
 	}
-}
+} // namespace ContentDetail
 
 /** A typed body for a content function, with what is needed to check it against reflection. */
 struct FContentFunctionBody
@@ -231,7 +236,8 @@ struct FContentFunctionBody
 class COREUOBJECT_API FContentClass
 {
 public:
-	FContentClass(const TCHAR* InPath, const TCHAR* InParentPath) : Path(InPath), ParentPath(InParentPath) {}
+	FContentClass(const TCHAR* InPath, const TCHAR* InParentPath)
+		: Path(InPath), ParentPath(InParentPath) {}
 
 	/** Sets a class default by reflected property name; the value's C++ type must be the property's. */
 	template <typename T>
@@ -245,7 +251,9 @@ public:
 		{
 			using V = ContentDetail::TValue<T>;
 			Defaults.Add(FDefault{FName(Property), GetPropertyTypeId<V>(), ContentDetail::TypeNameString<V>(),
-				[Value](void* Dest) { *static_cast<V*>(Dest) = Value; }, FString(), false});
+								  [Value](void* Dest)
+								  { *static_cast<V*>(Dest) = Value; },
+								  FString(), false});
 			return *this;
 		}
 	}
@@ -344,12 +352,15 @@ public:
 	template <typename T>
 	void Asset(const TCHAR* Path, TFunction<void(T*)> Setup = nullptr)
 	{
-		Assets.Add(FAssetDef{FString(Path), [] { return T::StaticClass(); }, [Setup](UObject* Object) {
-			if (Setup)
-			{
-				Setup(static_cast<T*>(Object));
-			}
-		}});
+		Assets.Add(FAssetDef{FString(Path), []
+							 { return T::StaticClass(); },
+							 [Setup](UObject* Object)
+							 {
+								 if (Setup)
+								 {
+									 Setup(static_cast<T*>(Object));
+								 }
+							 }});
 	}
 
 	/** Builds everything defined since the last build; false with one message per mistake. */

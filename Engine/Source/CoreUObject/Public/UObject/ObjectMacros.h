@@ -23,13 +23,31 @@
 #define GENERATED_UINTERFACE_BODY(...) GENERATED_BODY()
 #define GENERATED_IINTERFACE_BODY(...) GENERATED_BODY()
 
-#define ENUM_CLASS_FLAGS(Enum) \
-	inline constexpr Enum& operator|=(Enum& A, Enum B) { return A = (Enum)((__underlying_type(Enum))A | (__underlying_type(Enum))B); } \
-	inline constexpr Enum& operator&=(Enum& A, Enum B) { return A = (Enum)((__underlying_type(Enum))A & (__underlying_type(Enum))B); } \
-	inline constexpr Enum operator|(Enum A, Enum B) { return (Enum)((__underlying_type(Enum))A | (__underlying_type(Enum))B); } \
-	inline constexpr Enum operator&(Enum A, Enum B) { return (Enum)((__underlying_type(Enum))A & (__underlying_type(Enum))B); } \
-	inline constexpr Enum operator~(Enum A) { return (Enum)~(__underlying_type(Enum))A; } \
-	inline constexpr bool operator!(Enum A) { return !(__underlying_type(Enum))A; }
+#define ENUM_CLASS_FLAGS(Enum)                                                      \
+	inline constexpr Enum& operator|=(Enum& A, Enum B)                              \
+	{                                                                               \
+		return A = (Enum)((__underlying_type(Enum))A | (__underlying_type(Enum))B); \
+	}                                                                               \
+	inline constexpr Enum& operator&=(Enum& A, Enum B)                              \
+	{                                                                               \
+		return A = (Enum)((__underlying_type(Enum))A & (__underlying_type(Enum))B); \
+	}                                                                               \
+	inline constexpr Enum operator|(Enum A, Enum B)                                 \
+	{                                                                               \
+		return (Enum)((__underlying_type(Enum))A | (__underlying_type(Enum))B);     \
+	}                                                                               \
+	inline constexpr Enum operator&(Enum A, Enum B)                                 \
+	{                                                                               \
+		return (Enum)((__underlying_type(Enum))A & (__underlying_type(Enum))B);     \
+	}                                                                               \
+	inline constexpr Enum operator~(Enum A)                                         \
+	{                                                                               \
+		return (Enum) ~(__underlying_type(Enum))A;                                  \
+	}                                                                               \
+	inline constexpr bool operator!(Enum A)                                         \
+	{                                                                               \
+		return !(__underlying_type(Enum))A;                                         \
+	}
 
 enum EObjectFlags : uint32
 {
@@ -43,11 +61,26 @@ enum EObjectFlags : uint32
 	RF_DefaultSubObject = 1 << 6,
 	RF_BeginDestroyed = 1 << 7,
 };
-inline constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return (EObjectFlags)((uint32)A | (uint32)B); }
-inline constexpr EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return (EObjectFlags)((uint32)A & (uint32)B); }
-inline constexpr EObjectFlags operator~(EObjectFlags A) { return (EObjectFlags)~(uint32)A; }
-inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B) { return A = A | B; }
-inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B) { return A = A & B; }
+inline constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B)
+{
+	return (EObjectFlags)((uint32)A | (uint32)B);
+}
+inline constexpr EObjectFlags operator&(EObjectFlags A, EObjectFlags B)
+{
+	return (EObjectFlags)((uint32)A & (uint32)B);
+}
+inline constexpr EObjectFlags operator~(EObjectFlags A)
+{
+	return (EObjectFlags) ~(uint32)A;
+}
+inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B)
+{
+	return A = A | B;
+}
+inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B)
+{
+	return A = A & B;
+}
 
 enum EClassFlags : uint32
 {
@@ -77,43 +110,53 @@ enum EClassFlags : uint32
 	CLASS_Constructed = 1u << 29,
 	CLASS_CompiledFromBlueprint = 1u << 18,
 	// Flags a class hands down to the classes derived from it.
-	CLASS_Inherit = CLASS_Transient | CLASS_Optional | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig
-		| CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced
-		| CLASS_ProjectUserConfig,
+	CLASS_Inherit = CLASS_Transient | CLASS_Optional | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig | CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced | CLASS_ProjectUserConfig,
 };
-inline constexpr EClassFlags operator|(EClassFlags A, EClassFlags B) { return (EClassFlags)((uint32)A | (uint32)B); }
-inline constexpr EClassFlags operator&(EClassFlags A, EClassFlags B) { return (EClassFlags)((uint32)A & (uint32)B); }
-inline constexpr EClassFlags operator~(EClassFlags A) { return (EClassFlags)~(uint32)A; }
-inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
+inline constexpr EClassFlags operator|(EClassFlags A, EClassFlags B)
+{
+	return (EClassFlags)((uint32)A | (uint32)B);
+}
+inline constexpr EClassFlags operator&(EClassFlags A, EClassFlags B)
+{
+	return (EClassFlags)((uint32)A & (uint32)B);
+}
+inline constexpr EClassFlags operator~(EClassFlags A)
+{
+	return (EClassFlags) ~(uint32)A;
+}
+inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B)
+{
+	return A = A | B;
+}
 
 typedef uint64 EPropertyFlags;
-#define CPF_None						((EPropertyFlags)0)
-#define CPF_Edit						((EPropertyFlags)1 << 0)
-#define CPF_ConstParm					((EPropertyFlags)1 << 1)
-#define CPF_BlueprintVisible			((EPropertyFlags)1 << 2)
-#define CPF_ExportObject				((EPropertyFlags)1 << 3)
-#define CPF_BlueprintReadOnly			((EPropertyFlags)1 << 4)
-#define CPF_Net							((EPropertyFlags)1 << 5)
-#define CPF_EditFixedSize				((EPropertyFlags)1 << 6)
-#define CPF_Parm						((EPropertyFlags)1 << 7)
-#define CPF_OutParm						((EPropertyFlags)1 << 8)
-#define CPF_ZeroConstructor				((EPropertyFlags)1 << 9)
-#define CPF_ReturnParm					((EPropertyFlags)1 << 10)
-#define CPF_DisableEditOnTemplate		((EPropertyFlags)1 << 11)
-#define CPF_Transient					((EPropertyFlags)1 << 13)
-#define CPF_Config						((EPropertyFlags)1 << 14)
-#define CPF_DisableEditOnInstance		((EPropertyFlags)1 << 16)
-#define CPF_EditConst					((EPropertyFlags)1 << 17)
-#define CPF_InstancedReference			((EPropertyFlags)1 << 19)
-#define CPF_SaveGame					((EPropertyFlags)1 << 24)
-#define CPF_BlueprintCallable			((EPropertyFlags)1 << 26)
-#define CPF_BlueprintAssignable			((EPropertyFlags)1 << 28)
-#define CPF_ReferenceParm				((EPropertyFlags)1 << 27)
-#define CPF_AdvancedDisplay				((EPropertyFlags)1 << 31)
-#define CPF_Protected					((EPropertyFlags)1 << 32)
-#define CPF_NativeAccessSpecifierPublic		((EPropertyFlags)1 << 48)
-#define CPF_NativeAccessSpecifierProtected	((EPropertyFlags)1 << 49)
-#define CPF_NativeAccessSpecifierPrivate	((EPropertyFlags)1 << 50)
+#define CPF_None ((EPropertyFlags)0)
+#define CPF_Edit ((EPropertyFlags)1 << 0)
+#define CPF_ConstParm ((EPropertyFlags)1 << 1)
+#define CPF_BlueprintVisible ((EPropertyFlags)1 << 2)
+#define CPF_ExportObject ((EPropertyFlags)1 << 3)
+#define CPF_BlueprintReadOnly ((EPropertyFlags)1 << 4)
+#define CPF_Net ((EPropertyFlags)1 << 5)
+#define CPF_EditFixedSize ((EPropertyFlags)1 << 6)
+#define CPF_Parm ((EPropertyFlags)1 << 7)
+#define CPF_OutParm ((EPropertyFlags)1 << 8)
+#define CPF_ZeroConstructor ((EPropertyFlags)1 << 9)
+#define CPF_ReturnParm ((EPropertyFlags)1 << 10)
+#define CPF_DisableEditOnTemplate ((EPropertyFlags)1 << 11)
+#define CPF_Transient ((EPropertyFlags)1 << 13)
+#define CPF_Config ((EPropertyFlags)1 << 14)
+#define CPF_DisableEditOnInstance ((EPropertyFlags)1 << 16)
+#define CPF_EditConst ((EPropertyFlags)1 << 17)
+#define CPF_InstancedReference ((EPropertyFlags)1 << 19)
+#define CPF_SaveGame ((EPropertyFlags)1 << 24)
+#define CPF_BlueprintCallable ((EPropertyFlags)1 << 26)
+#define CPF_BlueprintAssignable ((EPropertyFlags)1 << 28)
+#define CPF_ReferenceParm ((EPropertyFlags)1 << 27)
+#define CPF_AdvancedDisplay ((EPropertyFlags)1 << 31)
+#define CPF_Protected ((EPropertyFlags)1 << 32)
+#define CPF_NativeAccessSpecifierPublic ((EPropertyFlags)1 << 48)
+#define CPF_NativeAccessSpecifierProtected ((EPropertyFlags)1 << 49)
+#define CPF_NativeAccessSpecifierPrivate ((EPropertyFlags)1 << 50)
 
 enum EFunctionFlags : uint32
 {
@@ -138,9 +181,18 @@ enum EFunctionFlags : uint32
 	FUNC_EditorOnly = 1u << 29,
 	FUNC_Const = 1u << 30,
 };
-inline constexpr EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B) { return (EFunctionFlags)((uint32)A | (uint32)B); }
-inline constexpr EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B) { return (EFunctionFlags)((uint32)A & (uint32)B); }
-inline EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B) { return A = A | B; }
+inline constexpr EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B)
+{
+	return (EFunctionFlags)((uint32)A | (uint32)B);
+}
+inline constexpr EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B)
+{
+	return (EFunctionFlags)((uint32)A & (uint32)B);
+}
+inline EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B)
+{
+	return A = A | B;
+}
 
 enum EStructFlags : uint32
 {
@@ -149,7 +201,10 @@ enum EStructFlags : uint32
 	STRUCT_Atomic = 1u << 4,
 	STRUCT_Immutable = 1u << 5,
 };
-inline constexpr EStructFlags operator|(EStructFlags A, EStructFlags B) { return (EStructFlags)((uint32)A | (uint32)B); }
+inline constexpr EStructFlags operator|(EStructFlags A, EStructFlags B)
+{
+	return (EStructFlags)((uint32)A | (uint32)B);
+}
 
 enum EPackageFlags : uint32
 {
@@ -160,4 +215,7 @@ enum EPackageFlags : uint32
 	PKG_UncookedOnly = 1u << 8,
 	PKG_ContainsScript = 1u << 21,
 };
-inline constexpr EPackageFlags operator|(EPackageFlags A, EPackageFlags B) { return (EPackageFlags)((uint32)A | (uint32)B); }
+inline constexpr EPackageFlags operator|(EPackageFlags A, EPackageFlags B)
+{
+	return (EPackageFlags)((uint32)A | (uint32)B);
+}

@@ -11,9 +11,11 @@ public:
 	TObjectPtr() = default;
 	TObjectPtr(std::nullptr_t) {}
 	template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-	TObjectPtr(U* InPtr) : Ptr(InPtr) {}
+	TObjectPtr(U* InPtr)
+		: Ptr(InPtr) {}
 	template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-	TObjectPtr(const TObjectPtr<U>& Other) : Ptr(Other.Get()) {}
+	TObjectPtr(const TObjectPtr<U>& Other)
+		: Ptr(Other.Get()) {}
 
 	template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
 	TObjectPtr& operator=(U* InPtr)

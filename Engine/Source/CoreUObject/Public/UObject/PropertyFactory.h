@@ -23,25 +23,76 @@ namespace ReflectionDetail
 		return Signature.substr(Start, End - Start);
 	}
 
-	template <typename T> struct TIsObjectPtr : std::false_type {};
-	template <typename T> struct TIsObjectPtr<TObjectPtr<T>> : std::true_type { using Element = T; };
-	template <typename T> struct TIsWeakPtr : std::false_type {};
-	template <typename T> struct TIsWeakPtr<TWeakObjectPtr<T>> : std::true_type { using Element = T; };
-	template <typename T> struct TIsSubclassOf : std::false_type {};
-	template <typename T> struct TIsSubclassOf<TSubclassOf<T>> : std::true_type { using Element = T; };
-	template <typename T> struct TIsArray : std::false_type {};
-	template <typename T> struct TIsArray<TArray<T>> : std::true_type { using Element = T; };
-	template <typename T> struct TIsMap : std::false_type {};
-	template <typename K, typename V> struct TIsMap<TMap<K, V>> : std::true_type { using Key = K; using Value = V; };
-	template <typename T> struct TIsSet : std::false_type {};
-	template <typename T> struct TIsSet<TSet<T>> : std::true_type { using Element = T; };
-	template <typename T> inline constexpr bool TAlwaysFalse = false;
+	template <typename T>
+	struct TIsObjectPtr : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsObjectPtr<TObjectPtr<T>> : std::true_type
+	{
+		using Element = T;
+	};
+	template <typename T>
+	struct TIsWeakPtr : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsWeakPtr<TWeakObjectPtr<T>> : std::true_type
+	{
+		using Element = T;
+	};
+	template <typename T>
+	struct TIsSubclassOf : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsSubclassOf<TSubclassOf<T>> : std::true_type
+	{
+		using Element = T;
+	};
+	template <typename T>
+	struct TIsArray : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsArray<TArray<T>> : std::true_type
+	{
+		using Element = T;
+	};
+	template <typename T>
+	struct TIsMap : std::false_type
+	{
+	};
+	template <typename K, typename V>
+	struct TIsMap<TMap<K, V>> : std::true_type
+	{
+		using Key = K;
+		using Value = V;
+	};
+	template <typename T>
+	struct TIsSet : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsSet<TSet<T>> : std::true_type
+	{
+		using Element = T;
+	};
+	template <typename T>
+	inline constexpr bool TAlwaysFalse = false;
 
 	// Containers declare == whatever their elements are, so look inside them.
-	template <typename T> inline constexpr bool TIsComparable = requires(const T& X) { X == X; };
-	template <typename T> inline constexpr bool TIsComparable<TArray<T>> = TIsComparable<T>;
-	template <typename K, typename V> inline constexpr bool TIsComparable<TMap<K, V>> = TIsComparable<K> && TIsComparable<V>;
-	template <typename T> inline constexpr bool TIsComparable<TSet<T>> = TIsComparable<T>;
+	template <typename T>
+	inline constexpr bool TIsComparable = requires(const T& X)
+	{
+		X == X;
+	};
+	template <typename T>
+	inline constexpr bool TIsComparable<TArray<T>> = TIsComparable<T>;
+	template <typename K, typename V>
+	inline constexpr bool TIsComparable<TMap<K, V>> = TIsComparable<K>&& TIsComparable<V>;
+	template <typename T>
+	inline constexpr bool TIsComparable<TSet<T>> = TIsComparable<T>;
 
 	/** The operations every property has, done by the C++ type itself. */
 	template <typename TBase, typename TCpp>
@@ -76,7 +127,7 @@ namespace ReflectionDetail
 	public:
 		using TPropertyImpl<TBase, TCpp>::TPropertyImpl;
 		bool IsFloatingPoint() const override { return std::is_floating_point_v<TCpp>; }
-		int64 GetSignedIntPropertyValue(const void* Value) const override { return (int64)*static_cast<const TCpp*>(Value); }
+		int64 GetSignedIntPropertyValue(const void* Value) const override { return (int64) * static_cast<const TCpp*>(Value); }
 		double GetFloatingPointPropertyValue(const void* Value) const override { return (double)*static_cast<const TCpp*>(Value); }
 		void SetIntPropertyValue(void* Value, int64 NewValue) const override { *static_cast<TCpp*>(Value) = (TCpp)NewValue; }
 		void SetFloatingPointPropertyValue(void* Value, double NewValue) const override { *static_cast<TCpp*>(Value) = (TCpp)NewValue; }
@@ -157,7 +208,7 @@ namespace ReflectionDetail
 			}
 		}
 	};
-}
+} // namespace ReflectionDetail
 
 /** The reflected property for a C++ member type; an unsupported type does not compile. */
 template <typename T>

@@ -18,12 +18,13 @@ namespace ReflectionDetail
 		const TOwner* Base = reinterpret_cast<const TOwner*>(alignof(TOwner) * 64);
 		return (int32)(reinterpret_cast<const char*>(&(Base->*Member)) - reinterpret_cast<const char*>(Base));
 	}
-}
+} // namespace ReflectionDetail
 
 class COREUOBJECT_API FStructBuilder
 {
 public:
-	explicit FStructBuilder(UStruct* InStruct) : Struct(InStruct) {}
+	explicit FStructBuilder(UStruct* InStruct)
+		: Struct(InStruct) {}
 
 	template <typename TOwner, typename TMember>
 	FProperty& Property(const TCHAR* Name, TMember TOwner::*Member, EPropertyFlags Flags)
@@ -42,7 +43,8 @@ protected:
 class COREUOBJECT_API FFunctionBuilder
 {
 public:
-	explicit FFunctionBuilder(UFunction* InFunction) : Function(InFunction) {}
+	explicit FFunctionBuilder(UFunction* InFunction)
+		: Function(InFunction) {}
 
 	template <typename TParms, typename TMember>
 	FProperty& Param(const TCHAR* Name, TMember TParms::*Member, EPropertyFlags Flags)
@@ -67,7 +69,8 @@ private:
 class COREUOBJECT_API FClassBuilder : public FStructBuilder
 {
 public:
-	explicit FClassBuilder(UClass* InClass) : FStructBuilder(InClass) {}
+	explicit FClassBuilder(UClass* InClass)
+		: FStructBuilder(InClass) {}
 
 	UClass* GetClass() const { return static_cast<UClass*>(Struct); }
 
@@ -90,7 +93,7 @@ namespace ReflectionDetail
 	COREUOBJECT_API void FinishNativeClass(UClass* Class, UClass* Super, UPackage* Package, const TCHAR* ConfigName, void (*BuildFn)(FClassBuilder&));
 	COREUOBJECT_API UScriptStruct* AllocateStruct(const TCHAR* Name, UPackage* Package, UScriptStruct* Super, int32 Size, int32 Alignment, EStructFlags Flags, ICppStructOps* Ops);
 	COREUOBJECT_API void FinishStruct(UScriptStruct* Struct, void (*BuildFn)(FStructBuilder&));
-}
+} // namespace ReflectionDetail
 
 template <typename TClass>
 void ConstructNativeClass(UClass*& OutClass, UPackage* (*PackageFn)(), const TCHAR* Name, EClassFlags Flags, const TCHAR* ConfigName, void (*BuildFn)(FClassBuilder&))

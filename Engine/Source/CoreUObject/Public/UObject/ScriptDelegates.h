@@ -52,7 +52,7 @@ namespace UE::Delegates
 {
 	/** "UMyClass::OnClicked" -> OnClicked: the text after the last "::". */
 	COREUOBJECT_API FName GetTrimmedMemberFunctionName(const TCHAR* QualifiedName);
-}
+} // namespace UE::Delegates
 
 /** The typed face of an event type: binding checks the handler's parameters at compile time. */
 template <typename TDerived, typename... ParamTypes>

@@ -22,7 +22,7 @@ struct FUObjectItem
 
 	bool HasFlag(EInternalObjectFlags Flag) const { return (Flags & (uint8)Flag) != 0; }
 	void SetFlag(EInternalObjectFlags Flag) { Flags |= (uint8)Flag; }
-	void ClearFlag(EInternalObjectFlags Flag) { Flags &= (uint8)~(uint8)Flag; }
+	void ClearFlag(EInternalObjectFlags Flag) { Flags &= (uint8) ~(uint8)Flag; }
 };
 
 /** Every live object has a slot here; its index is the object's unique id. */

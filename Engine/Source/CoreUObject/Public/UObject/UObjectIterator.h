@@ -8,7 +8,8 @@ template <typename T>
 class TObjectIterator
 {
 public:
-	explicit TObjectIterator(UClass* InClass = T::StaticClass()) : Class(InClass) { Advance(); }
+	explicit TObjectIterator(UClass* InClass = T::StaticClass())
+		: Class(InClass) { Advance(); }
 	explicit operator bool() const { return Current != nullptr; }
 	TObjectIterator& operator++()
 	{

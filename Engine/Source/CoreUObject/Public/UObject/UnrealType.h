@@ -122,11 +122,11 @@ public:
 	bool ImportText(const TCHAR* Buffer, void* Value, FString& OutError) const override;
 };
 
-#define DECLARE_NUMERIC_PROPERTY(ClassName) \
+#define DECLARE_NUMERIC_PROPERTY(ClassName)                   \
 	class COREUOBJECT_API ClassName : public FNumericProperty \
-	{ \
-	public: \
-		using FNumericProperty::FNumericProperty; \
+	{                                                         \
+	public:                                                   \
+		using FNumericProperty::FNumericProperty;             \
 	};
 DECLARE_NUMERIC_PROPERTY(FInt8Property)
 DECLARE_NUMERIC_PROPERTY(FInt16Property)

@@ -35,9 +35,11 @@ public:
 	TWeakObjectPtr() = default;
 	TWeakObjectPtr(std::nullptr_t) {}
 	template <typename U>
-	TWeakObjectPtr(U* Object) : Weak((const UObject*)static_cast<const T*>(Object)) {}
+	TWeakObjectPtr(U* Object)
+		: Weak((const UObject*)static_cast<const T*>(Object)) {}
 	template <typename U>
-	TWeakObjectPtr(const TWeakObjectPtr<U>& Other) : Weak(Other.GetWeak()) { static_assert(std::is_convertible_v<U*, T*>); }
+	TWeakObjectPtr(const TWeakObjectPtr<U>& Other)
+		: Weak(Other.GetWeak()) { static_assert(std::is_convertible_v<U*, T*>); }
 
 	T* Get() const { return static_cast<T*>(Weak.Get()); }
 	bool IsValid() const { return Weak.IsValid(); }

@@ -119,12 +119,16 @@ namespace
 			}
 			else if (CastField<FInt8Property>(Property) || CastField<FInt16Property>(Property) || CastField<FIntProperty>(Property) || CastField<FInt64Property>(Property))
 			{
-				Out.Type = CastField<FInt8Property>(Property) ? EValueType::Int8 : CastField<FInt16Property>(Property) ? EValueType::Int16 : CastField<FIntProperty>(Property) ? EValueType::Int : EValueType::Int64;
+				Out.Type = CastField<FInt8Property>(Property) ? EValueType::Int8 : CastField<FInt16Property>(Property) ? EValueType::Int16
+																			   : CastField<FIntProperty>(Property)     ? EValueType::Int
+																													   : EValueType::Int64;
 				Out.Int = Numeric->GetSignedIntPropertyValue(Value);
 			}
 			else
 			{
-				Out.Type = CastField<FByteProperty>(Property) ? EValueType::Byte : CastField<FUInt16Property>(Property) ? EValueType::UInt16 : CastField<FUInt32Property>(Property) ? EValueType::UInt32 : EValueType::UInt64;
+				Out.Type = CastField<FByteProperty>(Property) ? EValueType::Byte : CastField<FUInt16Property>(Property) ? EValueType::UInt16
+																			   : CastField<FUInt32Property>(Property)   ? EValueType::UInt32
+																														: EValueType::UInt64;
 				Out.UInt = (uint64_t)Numeric->GetSignedIntPropertyValue(Value);
 			}
 		}
@@ -223,16 +227,16 @@ namespace
 				Numeric->SetIntPropertyValue(Value, EnumValue);
 				return true;
 			}
-			const EValueType Expected = CastField<FFloatProperty>(Property) ? EValueType::Float
-				: CastField<FDoubleProperty>(Property) ? EValueType::Double
-				: CastField<FInt8Property>(Property) ? EValueType::Int8
-				: CastField<FInt16Property>(Property) ? EValueType::Int16
-				: CastField<FIntProperty>(Property) ? EValueType::Int
-				: CastField<FInt64Property>(Property) ? EValueType::Int64
-				: CastField<FByteProperty>(Property) ? EValueType::Byte
-				: CastField<FUInt16Property>(Property) ? EValueType::UInt16
-				: CastField<FUInt32Property>(Property) ? EValueType::UInt32
-				: EValueType::UInt64;
+			const EValueType Expected = CastField<FFloatProperty>(Property)    ? EValueType::Float
+										: CastField<FDoubleProperty>(Property) ? EValueType::Double
+										: CastField<FInt8Property>(Property)   ? EValueType::Int8
+										: CastField<FInt16Property>(Property)  ? EValueType::Int16
+										: CastField<FIntProperty>(Property)    ? EValueType::Int
+										: CastField<FInt64Property>(Property)  ? EValueType::Int64
+										: CastField<FByteProperty>(Property)   ? EValueType::Byte
+										: CastField<FUInt16Property>(Property) ? EValueType::UInt16
+										: CastField<FUInt32Property>(Property) ? EValueType::UInt32
+																			   : EValueType::UInt64;
 			if (Stored.Type != Expected)
 			{
 				return false;
@@ -361,9 +365,13 @@ namespace
 			}
 			Written += (size_t)Count;
 		}
-		if (::fsync(File) != 0 || ::close(File) != 0)
+		// Closed whether or not the flush worked: a failed fsync must not leak the descriptor.
+		const bool bFlushed = ::fsync(File) == 0;
+		const int FlushError = errno;
+		const bool bClosed = ::close(File) == 0;
+		if (!bFlushed || !bClosed)
 		{
-			OutWhy = FString::Printf(TEXT("flush failed: %s"), std::strerror(errno));
+			OutWhy = FString::Printf(TEXT("flush failed: %s"), std::strerror(bFlushed ? errno : FlushError));
 			::unlink(TempPath.c_str());
 			return false;
 		}
@@ -375,7 +383,7 @@ namespace
 		}
 		return true;
 	}
-}
+} // namespace
 
 bool UGameplayStatics::DoesSaveGameExist(const FString& SlotName, const int32 UserIndex)
 {
@@ -419,7 +427,8 @@ bool UGameplayStatics::SaveGameToSlot(USaveGame* SaveGameObject, const FString& 
 
 USaveGame* UGameplayStatics::LoadGameFromSlot(const FString& SlotName, const int32 UserIndex)
 {
-	auto Fail = [&SlotName](const FString& Why) -> USaveGame* {
+	auto Fail = [&SlotName](const FString& Why) -> USaveGame*
+	{
 		UE_LOG(LogSaveGame, Warning, TEXT("Load %s failed: %s"), *SlotName, *Why);
 		return nullptr;
 	};
