@@ -26,6 +26,11 @@ namespace
 	const EGameState AllStates[] = {EGameState::GS_Starting, EGameState::GS_MainMenu, EGameState::GS_Loading, EGameState::GS_InGame,
 									EGameState::GS_Paused, EGameState::GS_Cutscene, EGameState::GS_LoadingLevel};
 
+	void PrintTo(const FFlagScenario& Scenario, std::ostream* Out)
+	{
+		*Out << Scenario.Name;
+	}
+
 	class GameStateFlagsTest : public ::testing::TestWithParam<FFlagScenario>
 	{
 	};

@@ -118,13 +118,15 @@ TEST_F(ProgramTest, CommentsEchoGetAndGcWork)
 									"get GameInstance CurrentClassHero\n"
 									"get BP_GameInstance_C_0 SaveSlotSettings\n"
 									"gc\n"
-									"get GameInstance MasterSoundMix\n");
+									"get GameInstance MasterSoundMix\n"
+									"ke GameInstance GetMasterVolume\n");
 	const FRun Run = RunProgram(Common() + " --script " + Text);
 	ASSERT_EQ(Run.Status, 0) << Run.Output;
 	EXPECT_NE(Run.Output.find("LogScriptRunner: hello world"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.CurrentClassHero = 0"), std::string::npos);
 	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.SaveSlotSettings = Settings"), std::string::npos);
 	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.MasterSoundMix = MasterSoundMix"), std::string::npos) << "kept through a collection";
+	EXPECT_NE(Run.Output.find("LogConsole: BP_GameInstance_C_0.GetMasterVolume() = 0.25"), std::string::npos) << "the settings object too";
 }
 
 TEST_F(ProgramTest, ConfigurationMistakesExitWithStatusTwo)

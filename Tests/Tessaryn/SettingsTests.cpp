@@ -75,6 +75,11 @@ namespace
 		float Expected;
 	};
 
+	void PrintTo(const FClampCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Name;
+	}
+
 	class SetMasterVolumeTest : public ::testing::TestWithParam<FClampCase>
 	{
 	};

@@ -14,6 +14,11 @@ namespace
 		const char* Message;
 	};
 
+	void PrintTo(const FContentMistake& Mistake, std::ostream* Out)
+	{
+		*Out << Mistake.What;
+	}
+
 	class ContentMistakeTest : public ::testing::TestWithParam<FContentMistake>
 	{
 	protected:

@@ -103,6 +103,11 @@ namespace
 		float Child;
 	};
 
+	void PrintTo(const FChildrenCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
+
 	const FChildrenCase ChildrenCases[] = {
 		{"ToChildren", true, false, 0.5f},
 		{"NotToChildren", false, false, 1.0f},
@@ -166,6 +171,11 @@ namespace
 		bool bNullMix;
 		bool bNullClass;
 	};
+
+	void PrintTo(const FIgnoredCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	const FIgnoredCase IgnoredCases[] = {
 		{"NullMix", EContext::WorldWithAudio, true, false},

@@ -50,6 +50,25 @@ struct FSlotFixtureAudio
 	FSlotFixtureBinding Binding;
 };
 
+/** Named like one of the engine's binary structs, which this engine does not have: the game's own struct of that name. */
+USTRUCT()
+struct FColor
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	uint8 B = 10;
+
+	UPROPERTY()
+	uint8 G = 20;
+
+	UPROPERTY()
+	uint8 R = 30;
+
+	UPROPERTY()
+	uint8 A = 255;
+};
+
 /** A slot of every supported type, each default distinct from the zero value and from the values the tests store. */
 UCLASS()
 class USlotFixtureSaveGame : public USaveGame
@@ -104,6 +123,9 @@ public:
 
 	UPROPERTY(SaveGame)
 	FVector Position = FVector(1.0, 2.0, 3.0);
+
+	UPROPERTY(SaveGame)
+	FColor Tint;
 
 	/** Not a SaveGame property: never written to a slot. */
 	UPROPERTY()

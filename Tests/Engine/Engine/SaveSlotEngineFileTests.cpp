@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace SaveSlotTest;
@@ -33,6 +34,11 @@ namespace
 		const char* ClassPath;
 		void (*Check)(const USaveGame* Loaded);
 	};
+
+	void PrintTo(const FEngineFileCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	// clang-format off
 	const FEngineFileCase EngineFileCases[] = {

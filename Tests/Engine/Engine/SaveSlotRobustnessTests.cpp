@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ namespace
 		// Empty: a slot written here.
 		const char* EngineFile;
 	};
+
+	void PrintTo(const FTruncationSource& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	const FTruncationSource TruncationSources[] = {
 		{"WrittenHere", ""},
@@ -209,6 +215,11 @@ namespace
 		const char* Why;
 	};
 
+	void PrintTo(const FBadFileCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
+
 	// clang-format off
 	const std::vector<FBadFileCase>& GetBadFileCases()
 	{
@@ -223,7 +234,7 @@ namespace
 				return Bytes; }, "string length 2147483647 at byte 56 exceeds file"},
 			{"ClassPathLengthNegativeHuge", [](std::vector<uint8_t> Bytes) {
 				PutInt32(Bytes, StringOffset(Bytes, "/Script/TessarynTests.SlotFixtureSaveGame"), -0x7fffffff);
-				return Bytes; }, "string length 2147483647 at byte 56 exceeds file"},
+				return Bytes; }, "string length -2147483647 at byte 56 exceeds file"},
 			{"TagNameLengthPastTheEnd", [](std::vector<uint8_t> Bytes) {
 				PutInt32(Bytes, StringOffset(Bytes, "Int32Value"), (int32_t)Bytes.size());
 				return Bytes; }, "string length "},
@@ -321,6 +332,11 @@ namespace
 		bool bNeedsUnprivileged;
 		void (*Block)(const Fs::path& SaveGamesDir);
 	};
+
+	void PrintTo(const FBlockedWriteCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	const FBlockedWriteCase BlockedWriteCases[] = {
 		{"TemporaryPathIsAFolder", false, [](const Fs::path& Dir) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ namespace
 		EXPECT_EQ(Actual.Position.X, Expected.Position.X);
 		EXPECT_EQ(Actual.Position.Y, Expected.Position.Y);
 		EXPECT_EQ(Actual.Position.Z, Expected.Position.Z);
+		EXPECT_EQ(Actual.Tint.B, Expected.Tint.B);
+		EXPECT_EQ(Actual.Tint.G, Expected.Tint.G);
+		EXPECT_EQ(Actual.Tint.R, Expected.Tint.R);
+		EXPECT_EQ(Actual.Tint.A, Expected.Tint.A);
 		EXPECT_EQ(Actual.SessionCounter, Expected.SessionCounter);
 	}
 
@@ -63,6 +68,11 @@ namespace
 		const char* Label;
 		void (*Apply)(USlotFixtureSaveGame& Object);
 	};
+
+	void PrintTo(const FValueSet& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	template <typename T>
 	using TLimits = std::numeric_limits<T>;
@@ -91,6 +101,7 @@ namespace
 			O.Audio.Binding.Action = FName();
 			O.Audio.Binding.Key = TLimits<int32>::min();
 			O.Position = FVector(-1.0e300, -0.5, TLimits<double>::lowest());
+			O.Tint = FColor{0, 0, 0, 0};
 		}},
 		{"Highest", [](USlotFixtureSaveGame& O) {
 			O.bFlag = false;
@@ -115,6 +126,7 @@ namespace
 			O.Audio.Binding.Action = FName(TEXT("Fire"));
 			O.Audio.Binding.Key = TLimits<int32>::max();
 			O.Position = FVector(TLimits<double>::max(), 1.0e-300, 42.0);
+			O.Tint = FColor{255, 254, 253, 252};
 		}},
 		{"Ordinary", [](USlotFixtureSaveGame& O) {
 			O.bFlag = false;
@@ -139,6 +151,7 @@ namespace
 			O.Audio.Binding.Action = FName(TEXT("Crouch"));
 			O.Audio.Binding.Key = 67;
 			O.Position = FVector(-12.5, 0.0, 1024.0);
+			O.Tint = FColor{1, 2, 3, 128};
 		}},
 	};
 
@@ -216,7 +229,7 @@ TEST_F(FSaveSlotTest, OnlySaveGamePropertiesAreWritten)
 		Names.push_back(Property.Name);
 	}
 	const std::vector<std::string> Expected = {"bFlag", "Int8Value", "Int16Value", "Int32Value", "Int64Value", "UInt8Value", "UInt16Value", "UInt32Value", "UInt64Value",
-		"FloatValue", "DoubleValue", "NameValue", "StringValue", "Quality", "Audio", "Position"};
+		"FloatValue", "DoubleValue", "NameValue", "StringValue", "Quality", "Audio", "Position", "Tint"};
 	EXPECT_EQ(Names, Expected);
 
 	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT("Settings"), 0);
@@ -274,6 +287,11 @@ namespace
 		std::function<void(USlotFixtureSaveGame&)> Taken;
 	};
 
+	void PrintTo(const FStoredCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
+
 	using EType = Gvas::EValueType;
 
 	// clang-format off
@@ -295,6 +313,9 @@ namespace
 			{"StructStoredAsInt", {With(Stored("Audio", EType::Int), &Gvas::FProperty::Int, int64_t(1))}, nullptr},
 			{"VectorOfFloats", {With(With(StoredStruct("Position", "Vector", {}), &Gvas::FProperty::bNativeSerialized, true),
 				&Gvas::FProperty::Raw, std::vector<uint8_t>(12, 0))}, nullptr},
+			// The engine's own Color is four bytes in binary form; the game's struct of that name is tagged.
+			{"GameStructNamedLikeABinaryOne", {With(With(StoredStruct("Tint", "Color", {}), &Gvas::FProperty::bNativeSerialized, true),
+				&Gvas::FProperty::Raw, std::vector<uint8_t>(32, 0xab))}, nullptr},
 			{"SecondArrayElement", {With(With(Stored("Int32Value", EType::Int), &Gvas::FProperty::Int, int64_t(5)), &Gvas::FProperty::ArrayIndex, 1)}, nullptr},
 			{"StructMembersThatFitAndDoNot", {StoredStruct("Audio", "SlotFixtureAudio", {
 					StoredString("Master", "loud"),
@@ -356,6 +377,11 @@ namespace
 		int32 UserIndex;
 		bool bExists;
 	};
+
+	void PrintTo(const FExistCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	const FExistCase ExistCases[] = {
 		{"Missing", ESlotState::Missing, 0, false},
@@ -429,6 +455,11 @@ namespace
 		const char* Label;
 		const char* Name;
 	};
+
+	void PrintTo(const FBadSlotName& Case, std::ostream* Out)
+	{
+		*Out << Case.Label;
+	}
 
 	const FBadSlotName BadSlotNames[] = {
 		{"Empty", ""},

@@ -161,6 +161,8 @@ int32 FEngineLoop::PreInit(FString& OutError)
 	FPaths::SetProjectSavedDir(Options.SavedDir.IsEmpty() ? ProjectDir + TEXT("Saved/") : Options.SavedDir);
 	GLogScriptEvents = Options.bLogEvents;
 	ResetEngineExitRequest();
+	// Frame 0 is start-up, so the same script gives the same log every time.
+	GFrameCounter = 0;
 
 	UObjectBuildAll();
 	for (const FName& ModuleName : FModuleManager::Get().GetRegisteredModuleNames())

@@ -62,6 +62,32 @@ namespace
 		return SaveGamesDir() / (SlotName.ToStdString() + ".sav");
 	}
 
+	/**
+	 * The engine's vectors and rotators, stored as their doubles in member order rather than tagged. Only the
+	 * engine's own structs of those names qualify, and only when every member is a double: a struct of the
+	 * game's that merely shares a name ("Color") is tagged like any other, and binary bytes never land on it.
+	 */
+	bool IsBinaryStruct(const UScriptStruct* Struct)
+	{
+		if (!IsWellKnownBinaryStruct(Struct->GetName().ToStdString()) || !Struct->GetPackage() || Struct->GetPackage()->GetName() != TEXT("/Script/CoreUObject"))
+		{
+			return false;
+		}
+		const TArray<::FProperty*>& Members = Struct->GetPropertyLink();
+		if (Members.Num() == 0)
+		{
+			return false;
+		}
+		for (const ::FProperty* Member : Members)
+		{
+			if (!CastField<FDoubleProperty>(Member))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	// Writing: reflected SaveGame properties to tags.
 
 	bool ExportValue(const ::FProperty* Property, const void* Value, SaveGameFormat::FProperty& Out);
@@ -147,9 +173,8 @@ namespace
 			Out.Type = EValueType::Struct;
 			Out.StructName = StructProperty->Struct->GetName().ToStdString();
 			Out.StructPackage = StructProperty->Struct->GetPackage() ? StructProperty->Struct->GetPackage()->GetName().ToStdString() : std::string();
-			if (IsWellKnownBinaryStruct(Out.StructName))
+			if (IsBinaryStruct(StructProperty->Struct))
 			{
-				// The engine's vectors and rotators are stored as their doubles, in member order.
 				Out.bNativeSerialized = true;
 				for (::FProperty* Member : StructProperty->Struct->GetPropertyLink())
 				{
@@ -291,9 +316,9 @@ namespace
 				return true;
 			}
 			const TArray<::FProperty*>& Members = StructProperty->Struct->GetPropertyLink();
-			if (Stored.Raw.size() != Members.Num() * sizeof(double))
+			if (!IsBinaryStruct(StructProperty->Struct) || Stored.Raw.size() != Members.Num() * sizeof(double))
 			{
-				// Engine 4 wrote these as floats; a size we do not expect keeps the default.
+				// A struct of ours with no binary form, or engine 4's floats: a value we cannot place keeps the default.
 				return false;
 			}
 			for (int32 Index = 0; Index < Members.Num(); ++Index)
