@@ -78,7 +78,7 @@ namespace
 			FLogCapture Capture;
 			EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr);
 			const FString Line = FString(TEXT("LogSaveGame: Load Settings failed: ")) + Why;
-			EXPECT_TRUE(Capture.Contains(*Line)) << "expected " << Line << "\nin\n" << Capture.GetText();
+			EXPECT_TRUE(Capture.Contains(*Line)) << *(TEXT("expected ") + Line + TEXT(" in\n") + Capture.GetText());
 			EXPECT_EQ(ReadFileBytes(SlotFile(Slot)), OnDisk);
 			EXPECT_EQ(ReadFileBytes(UnreadableFile(Slot)), OnDisk);
 		}
@@ -132,7 +132,7 @@ TEST_P(FSaveSlotTruncationTest, EveryCutFailsCleanlyButTheOneThatDropsOnlyTheTra
 		PlaceSlot(Slot, Whole);
 	}
 	ASSERT_GT(Whole.size(), 4u);
-	const bool bWholeLoads = UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0) != nullptr;
+	ASSERT_NE(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr);
 	// The files end with the closing "None" and four zero bytes, which readers may do without.
 	ASSERT_EQ(std::vector<uint8_t>(Whole.end() - 4, Whole.end()), std::vector<uint8_t>(4, 0));
 	const size_t WithoutTrailer = Whole.size() - 4;
@@ -144,14 +144,15 @@ TEST_P(FSaveSlotTruncationTest, EveryCutFailsCleanlyButTheOneThatDropsOnlyTheTra
 		Fs::resize_file(SlotFile(Slot), Length);
 		Capture.Clear();
 		const USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0);
-		const bool bShouldLoad = Length == WithoutTrailer && bWholeLoads;
 		std::error_code Error;
-		const bool bClean = bShouldLoad
-			? Loaded != nullptr
-			: Loaded == nullptr && Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")) == 1 && Fs::file_size(UnreadableFile(Slot), Error) == Length;
+		bool bClean = Loaded != nullptr;
+		if (Length != WithoutTrailer)
+		{
+			bClean = Loaded == nullptr && Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")) == 1 && Fs::file_size(UnreadableFile(Slot), Error) == Length;
+		}
 		if (!bClean && ++Failures <= 5)
 		{
-			ADD_FAILURE() << "cut to " << Length << " of " << Whole.size() << " bytes: " << (Loaded ? "loaded" : "refused") << "\n" << Capture.GetText();
+			ADD_FAILURE() << "cut to " << Length << " of " << Whole.size() << " bytes, " << (Loaded ? "loaded: " : "refused: ") << Capture.GetText();
 		}
 	}
 	EXPECT_EQ(Failures, 0);
@@ -338,13 +339,19 @@ namespace
 		*Out << Case.Label;
 	}
 
+	void MakeTheTemporaryPathAFolder(const Fs::path& Dir)
+	{
+		Fs::create_directory(Dir / ("Settings.sav.tmp" + std::to_string(::getpid())));
+	}
+
+	void MakeTheFolderReadOnly(const Fs::path& Dir)
+	{
+		Fs::permissions(Dir, Fs::perms::owner_read | Fs::perms::owner_exec);
+	}
+
 	const FBlockedWriteCase BlockedWriteCases[] = {
-		{"TemporaryPathIsAFolder", false, [](const Fs::path& Dir) {
-			Fs::create_directory(Dir / ("Settings.sav.tmp" + std::to_string(::getpid())));
-		}},
-		{"FolderIsReadOnly", true, [](const Fs::path& Dir) {
-			Fs::permissions(Dir, Fs::perms::owner_read | Fs::perms::owner_exec);
-		}},
+		{"TemporaryPathIsAFolder", false, &MakeTheTemporaryPathAFolder},
+		{"FolderIsReadOnly", true, &MakeTheFolderReadOnly},
 	};
 
 	class FSaveSlotBlockedWriteTest : public FSaveSlotRobustnessTest, public testing::WithParamInterface<FBlockedWriteCase>

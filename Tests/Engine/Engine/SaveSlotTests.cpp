@@ -77,82 +77,91 @@ namespace
 	template <typename T>
 	using TLimits = std::numeric_limits<T>;
 
+	void ApplyLowest(USlotFixtureSaveGame& O)
+	{
+		O.bFlag = false;
+		O.Int8Value = TLimits<int8>::min();
+		O.Int16Value = TLimits<int16>::min();
+		O.Int32Value = TLimits<int32>::min();
+		O.Int64Value = TLimits<int64>::min();
+		O.UInt8Value = 0;
+		O.UInt16Value = 0;
+		O.UInt32Value = 0;
+		O.UInt64Value = 0;
+		O.FloatValue = TLimits<float>::lowest();
+		O.DoubleValue = TLimits<double>::lowest();
+		O.NameValue = FName();
+		O.StringValue = FString();
+		O.Quality = ESlotFixtureQuality::Medium;
+		O.Audio.Master = -0.0f;
+		O.Audio.Music = TLimits<double>::denorm_min();
+		O.Audio.bMuted = true;
+		O.Audio.Device = FString();
+		O.Audio.Quality = ESlotFixtureQuality::Low;
+		O.Audio.Binding.Action = FName();
+		O.Audio.Binding.Key = TLimits<int32>::min();
+		O.Position = FVector(-1.0e300, -0.5, TLimits<double>::lowest());
+		O.Tint = FColor{0, 0, 0, 0};
+	}
+
+	void ApplyHighest(USlotFixtureSaveGame& O)
+	{
+		O.bFlag = false;
+		O.Int8Value = TLimits<int8>::max();
+		O.Int16Value = TLimits<int16>::max();
+		O.Int32Value = TLimits<int32>::max();
+		O.Int64Value = TLimits<int64>::max();
+		O.UInt8Value = TLimits<uint8>::max();
+		O.UInt16Value = TLimits<uint16>::max();
+		O.UInt32Value = TLimits<uint32>::max();
+		O.UInt64Value = TLimits<uint64>::max();
+		O.FloatValue = TLimits<float>::max();
+		O.DoubleValue = TLimits<double>::max();
+		O.NameValue = FName(TEXT("Checkpoint_12"));
+		O.StringValue = TEXT("Grüße, 世界");
+		O.Quality = ESlotFixtureQuality::Epic;
+		O.Audio.Master = TLimits<float>::max();
+		O.Audio.Music = TLimits<double>::max();
+		O.Audio.bMuted = true;
+		O.Audio.Device = TEXT("♪ Headphones");
+		O.Audio.Quality = ESlotFixtureQuality::Epic;
+		O.Audio.Binding.Action = FName(TEXT("Fire"));
+		O.Audio.Binding.Key = TLimits<int32>::max();
+		O.Position = FVector(TLimits<double>::max(), 1.0e-300, 42.0);
+		O.Tint = FColor{255, 254, 253, 252};
+	}
+
+	void ApplyOrdinary(USlotFixtureSaveGame& O)
+	{
+		O.bFlag = false;
+		O.Int8Value = 5;
+		O.Int16Value = 300;
+		O.Int32Value = 70000;
+		O.Int64Value = 5000000000ll;
+		O.UInt8Value = 200;
+		O.UInt16Value = 40000;
+		O.UInt32Value = 3000000000u;
+		O.UInt64Value = 10000000000000000000ull;
+		O.FloatValue = 0.1661f;
+		O.DoubleValue = -3.14159265358979;
+		O.NameValue = FName(TEXT("Level_Forest"));
+		O.StringValue = TEXT("line one\nline \"two\"\ttab");
+		O.Quality = ESlotFixtureQuality::High;
+		O.Audio.Master = 0.3f;
+		O.Audio.Music = 0.8;
+		O.Audio.bMuted = true;
+		O.Audio.Device = TEXT("USB");
+		O.Audio.Quality = ESlotFixtureQuality::High;
+		O.Audio.Binding.Action = FName(TEXT("Crouch"));
+		O.Audio.Binding.Key = 67;
+		O.Position = FVector(-12.5, 0.0, 1024.0);
+		O.Tint = FColor{1, 2, 3, 128};
+	}
+
 	const FValueSet ValueSets[] = {
-		{"Lowest", [](USlotFixtureSaveGame& O) {
-			O.bFlag = false;
-			O.Int8Value = TLimits<int8>::min();
-			O.Int16Value = TLimits<int16>::min();
-			O.Int32Value = TLimits<int32>::min();
-			O.Int64Value = TLimits<int64>::min();
-			O.UInt8Value = 0;
-			O.UInt16Value = 0;
-			O.UInt32Value = 0;
-			O.UInt64Value = 0;
-			O.FloatValue = TLimits<float>::lowest();
-			O.DoubleValue = TLimits<double>::lowest();
-			O.NameValue = FName();
-			O.StringValue = FString();
-			O.Quality = ESlotFixtureQuality::Medium;
-			O.Audio.Master = -0.0f;
-			O.Audio.Music = TLimits<double>::denorm_min();
-			O.Audio.bMuted = true;
-			O.Audio.Device = FString();
-			O.Audio.Quality = ESlotFixtureQuality::Low;
-			O.Audio.Binding.Action = FName();
-			O.Audio.Binding.Key = TLimits<int32>::min();
-			O.Position = FVector(-1.0e300, -0.5, TLimits<double>::lowest());
-			O.Tint = FColor{0, 0, 0, 0};
-		}},
-		{"Highest", [](USlotFixtureSaveGame& O) {
-			O.bFlag = false;
-			O.Int8Value = TLimits<int8>::max();
-			O.Int16Value = TLimits<int16>::max();
-			O.Int32Value = TLimits<int32>::max();
-			O.Int64Value = TLimits<int64>::max();
-			O.UInt8Value = TLimits<uint8>::max();
-			O.UInt16Value = TLimits<uint16>::max();
-			O.UInt32Value = TLimits<uint32>::max();
-			O.UInt64Value = TLimits<uint64>::max();
-			O.FloatValue = TLimits<float>::max();
-			O.DoubleValue = TLimits<double>::max();
-			O.NameValue = FName(TEXT("Checkpoint_12"));
-			O.StringValue = TEXT("Gr\xC3\xBC\xC3\x9F" "e, \xE4\xB8\x96\xE7\x95\x8C");
-			O.Quality = ESlotFixtureQuality::Epic;
-			O.Audio.Master = TLimits<float>::max();
-			O.Audio.Music = TLimits<double>::max();
-			O.Audio.bMuted = true;
-			O.Audio.Device = TEXT("\xE2\x99\xAA Headphones");
-			O.Audio.Quality = ESlotFixtureQuality::Epic;
-			O.Audio.Binding.Action = FName(TEXT("Fire"));
-			O.Audio.Binding.Key = TLimits<int32>::max();
-			O.Position = FVector(TLimits<double>::max(), 1.0e-300, 42.0);
-			O.Tint = FColor{255, 254, 253, 252};
-		}},
-		{"Ordinary", [](USlotFixtureSaveGame& O) {
-			O.bFlag = false;
-			O.Int8Value = 5;
-			O.Int16Value = 300;
-			O.Int32Value = 70000;
-			O.Int64Value = 5000000000ll;
-			O.UInt8Value = 200;
-			O.UInt16Value = 40000;
-			O.UInt32Value = 3000000000u;
-			O.UInt64Value = 10000000000000000000ull;
-			O.FloatValue = 0.1661f;
-			O.DoubleValue = -3.14159265358979;
-			O.NameValue = FName(TEXT("Level_Forest"));
-			O.StringValue = TEXT("line one\nline \"two\"\ttab");
-			O.Quality = ESlotFixtureQuality::High;
-			O.Audio.Master = 0.3f;
-			O.Audio.Music = 0.8;
-			O.Audio.bMuted = true;
-			O.Audio.Device = TEXT("USB");
-			O.Audio.Quality = ESlotFixtureQuality::High;
-			O.Audio.Binding.Action = FName(TEXT("Crouch"));
-			O.Audio.Binding.Key = 67;
-			O.Position = FVector(-12.5, 0.0, 1024.0);
-			O.Tint = FColor{1, 2, 3, 128};
-		}},
+		{"Lowest", &ApplyLowest},
+		{"Highest", &ApplyHighest},
+		{"Ordinary", &ApplyOrdinary},
 	};
 
 	class FSaveSlotRoundTripTest : public FSaveSlotTest, public testing::WithParamInterface<FValueSet>
@@ -228,8 +237,7 @@ TEST_F(FSaveSlotTest, OnlySaveGamePropertiesAreWritten)
 	{
 		Names.push_back(Property.Name);
 	}
-	const std::vector<std::string> Expected = {"bFlag", "Int8Value", "Int16Value", "Int32Value", "Int64Value", "UInt8Value", "UInt16Value", "UInt32Value", "UInt64Value",
-		"FloatValue", "DoubleValue", "NameValue", "StringValue", "Quality", "Audio", "Position", "Tint"};
+	const std::vector<std::string> Expected = {"bFlag", "Int8Value", "Int16Value", "Int32Value", "Int64Value", "UInt8Value", "UInt16Value", "UInt32Value", "UInt64Value", "FloatValue", "DoubleValue", "NameValue", "StringValue", "Quality", "Audio", "Position", "Tint"};
 	EXPECT_EQ(Names, Expected);
 
 	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT("Settings"), 0);
@@ -470,7 +478,7 @@ namespace
 		{"Parent", ".."},
 		{"DotsInside", "x..y"},
 		{"Newline", "a\nb"},
-		{"ControlCharacter", "a\x01" "b"},
+		{"ControlCharacter", "a\001b"},
 	};
 
 	class FSaveSlotBadNameTest : public FSaveSlotTest, public testing::WithParamInterface<FBadSlotName>
