@@ -175,3 +175,13 @@ TEST_F(ProgramTest, MaxFramesBoundsAScript)
 	EXPECT_EQ(Run.Status, 0) << Run.Output;
 	EXPECT_EQ(Run.Output.find("GetMasterVolume"), std::string::npos) << "the run stopped at frame 5";
 }
+
+TEST_F(ProgramTest, LogEventsShowsWhatIsRaisedIntoTheContent)
+{
+	const std::string Text = Script("events.script", "tick\n");
+	FRun Run = RunProgram(Common() + " --log-events --script " + Text);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("[0]LogScript: BP_GameInstance_C_0.ReceiveInit()"), std::string::npos) << Run.Output;
+	Run = RunProgram(Common() + " --script " + Text);
+	EXPECT_EQ(Run.Output.find("LogScript:"), std::string::npos) << "only when asked";
+}
