@@ -49,6 +49,29 @@
 		return !(__underlying_type(Enum))A;                                         \
 	}
 
+// Flag operators for the plain flag enums below, which combine and mask as their underlying integers.
+#define ENUM_FLAG_OPERATORS(Enum)                   \
+	inline constexpr Enum operator|(Enum A, Enum B) \
+	{                                               \
+		return (Enum)((uint32)A | (uint32)B);       \
+	}                                               \
+	inline constexpr Enum operator&(Enum A, Enum B) \
+	{                                               \
+		return (Enum)((uint32)A & (uint32)B);       \
+	}                                               \
+	inline constexpr Enum operator~(Enum A)         \
+	{                                               \
+		return (Enum) ~(uint32)A;                   \
+	}                                               \
+	inline Enum& operator|=(Enum& A, Enum B)        \
+	{                                               \
+		return A = A | B;                           \
+	}                                               \
+	inline Enum& operator&=(Enum& A, Enum B)        \
+	{                                               \
+		return A = A & B;                           \
+	}
+
 enum EObjectFlags : uint32
 {
 	RF_NoFlags = 0,
@@ -61,26 +84,7 @@ enum EObjectFlags : uint32
 	RF_DefaultSubObject = 1 << 6,
 	RF_BeginDestroyed = 1 << 7,
 };
-inline constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B)
-{
-	return (EObjectFlags)((uint32)A | (uint32)B);
-}
-inline constexpr EObjectFlags operator&(EObjectFlags A, EObjectFlags B)
-{
-	return (EObjectFlags)((uint32)A & (uint32)B);
-}
-inline constexpr EObjectFlags operator~(EObjectFlags A)
-{
-	return (EObjectFlags) ~(uint32)A;
-}
-inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B)
-{
-	return A = A | B;
-}
-inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B)
-{
-	return A = A & B;
-}
+ENUM_FLAG_OPERATORS(EObjectFlags)
 
 enum EClassFlags : uint32
 {
@@ -112,22 +116,7 @@ enum EClassFlags : uint32
 	// Flags a class hands down to the classes derived from it.
 	CLASS_Inherit = CLASS_Transient | CLASS_Optional | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig | CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced | CLASS_ProjectUserConfig,
 };
-inline constexpr EClassFlags operator|(EClassFlags A, EClassFlags B)
-{
-	return (EClassFlags)((uint32)A | (uint32)B);
-}
-inline constexpr EClassFlags operator&(EClassFlags A, EClassFlags B)
-{
-	return (EClassFlags)((uint32)A & (uint32)B);
-}
-inline constexpr EClassFlags operator~(EClassFlags A)
-{
-	return (EClassFlags) ~(uint32)A;
-}
-inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B)
-{
-	return A = A | B;
-}
+ENUM_FLAG_OPERATORS(EClassFlags)
 
 typedef uint64 EPropertyFlags;
 #define CPF_None ((EPropertyFlags)0)
@@ -181,18 +170,7 @@ enum EFunctionFlags : uint32
 	FUNC_EditorOnly = 1u << 29,
 	FUNC_Const = 1u << 30,
 };
-inline constexpr EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B)
-{
-	return (EFunctionFlags)((uint32)A | (uint32)B);
-}
-inline constexpr EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B)
-{
-	return (EFunctionFlags)((uint32)A & (uint32)B);
-}
-inline EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B)
-{
-	return A = A | B;
-}
+ENUM_FLAG_OPERATORS(EFunctionFlags)
 
 enum EStructFlags : uint32
 {
@@ -201,10 +179,7 @@ enum EStructFlags : uint32
 	STRUCT_Atomic = 1u << 4,
 	STRUCT_Immutable = 1u << 5,
 };
-inline constexpr EStructFlags operator|(EStructFlags A, EStructFlags B)
-{
-	return (EStructFlags)((uint32)A | (uint32)B);
-}
+ENUM_FLAG_OPERATORS(EStructFlags)
 
 enum EPackageFlags : uint32
 {
@@ -215,7 +190,4 @@ enum EPackageFlags : uint32
 	PKG_UncookedOnly = 1u << 8,
 	PKG_ContainsScript = 1u << 21,
 };
-inline constexpr EPackageFlags operator|(EPackageFlags A, EPackageFlags B)
-{
-	return (EPackageFlags)((uint32)A | (uint32)B);
-}
+ENUM_FLAG_OPERATORS(EPackageFlags)
