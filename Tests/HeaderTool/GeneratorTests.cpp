@@ -63,7 +63,8 @@ namespace
 	}
 }
 
-// TESSARYN_UPDATE_GOLDENS=1 rewrites the golden files from the current output instead.
+// TESSARYN_UPDATE_GOLDENS=1 rewrites the golden files from the current output instead. Goldens carry
+// a ".golden" suffix, so nothing mistakes them for generated files of the build.
 TEST(HeaderToolGenerator, OutputMatchesTheGoldenFilesByteForByte)
 {
 	const FModuleResult Result = GenerateModule({ Fixture("ReflectionSample.h"), Fixture("ReflectionSampleOther.h") }, {}, TestOptions());
@@ -76,7 +77,7 @@ TEST(HeaderToolGenerator, OutputMatchesTheGoldenFilesByteForByte)
 		std::filesystem::create_directories(GoldenDir);
 		for (const FGeneratedFile& File : Result.Files)
 		{
-			std::ofstream(GoldenDir + "/" + File.Name, std::ios::binary) << File.Content;
+			std::ofstream(GoldenDir + "/" + File.Name + ".golden", std::ios::binary) << File.Content;
 		}
 		GTEST_SKIP() << "goldens rewritten in " << GoldenDir;
 	}
@@ -84,13 +85,13 @@ TEST(HeaderToolGenerator, OutputMatchesTheGoldenFilesByteForByte)
 	std::set<std::string> Expected;
 	for (const auto& Entry : std::filesystem::directory_iterator(GoldenDir))
 	{
-		Expected.insert(Entry.path().filename().string());
+		Expected.insert(Entry.path().stem().string());
 	}
 	const std::vector<std::string> Names = FileNames(Result);
 	EXPECT_EQ(std::set<std::string>(Names.begin(), Names.end()), Expected) << "golden files and generated files differ in name";
 	for (const FGeneratedFile& File : Result.Files)
 	{
-		EXPECT_EQ(File.Content, ReadText(GoldenDir + "/" + File.Name)) << File.Name << " differs from its golden; if the change is intended, rerun with TESSARYN_UPDATE_GOLDENS=1";
+		EXPECT_EQ(File.Content, ReadText(GoldenDir + "/" + File.Name + ".golden")) << File.Name << " differs from its golden; if the change is intended, rerun with TESSARYN_UPDATE_GOLDENS=1";
 	}
 }
 
