@@ -254,3 +254,23 @@ TEST(Settings, TheVolumeSurvivesARestart)
 	ASSERT_TRUE(Session.Run(TEXT("ke GameInstance GetMasterVolume\n"), &Error)) << *Error;
 	EXPECT_TRUE(Session.Log().Contains(TEXT(".GetMasterVolume() = 0.65")));
 }
+
+TEST(Settings, EachLoadReplacesTheSettingsObject)
+{
+	FGameSession Session;
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+	UQuorvane_GameInstance* Game = Session.GameInstance();
+	Game->SetMasterVolume(0.7f);
+	UObject* Before = nullptr;
+	FObjectProperty* Settings = CastField<FObjectProperty>(Game->GetClass()->FindPropertyByName(FName(TEXT("Settings"))));
+	Before = Settings->GetObjectPropertyValue(Settings->ContainerPtrToValuePtr<void>(Game));
+
+	Game->LoadSettings();
+	EXPECT_NE(Settings->GetObjectPropertyValue(Settings->ContainerPtrToValuePtr<void>(Game)), Before);
+	EXPECT_FLOAT_EQ(Game->GetMasterVolume(), 0.7f) << "read back from the slot";
+
+	Fs::remove(Session.SlotFile(TEXT("Settings")));
+	Game->LoadSettings();
+	EXPECT_FLOAT_EQ(Game->GetMasterVolume(), 0.25f) << "a missing slot gives fresh settings, whatever was held before";
+	EXPECT_FLOAT_EQ(StoredVolume(Session.SlotFile(TEXT("Settings"))), 0.25f);
+}

@@ -51,18 +51,20 @@ void UQuorvane_GameInstance::SetGameState_state(EGameState state, bool val)
 
 void UQuorvane_GameInstance::LoadSettings()
 {
+	USettings_SaveGame* LoadedSettings = nullptr;
 	if (UGameplayStatics::DoesSaveGameExist(SaveSlotSettings, 0))
 	{
 		// The stored volume is used as it is: only the setters clamp.
-		Settings = Cast<USettings_SaveGame>(UGameplayStatics::LoadGameFromSlot(SaveSlotSettings, 0));
+		LoadedSettings = Cast<USettings_SaveGame>(UGameplayStatics::LoadGameFromSlot(SaveSlotSettings, 0));
 	}
 	// A slot that holds no readable settings is treated as a missing one, so the volume calls that
 	// follow always have a settings object to work on.
-	if (!Settings)
+	if (!LoadedSettings)
 	{
-		Settings = Cast<USettings_SaveGame>(UGameplayStatics::CreateSaveGameObject(USettings_SaveGame::StaticClass()));
-		Settings->MasterVolume = 0.25f;
+		LoadedSettings = Cast<USettings_SaveGame>(UGameplayStatics::CreateSaveGameObject(USettings_SaveGame::StaticClass()));
+		LoadedSettings->MasterVolume = 0.25f;
 	}
+	Settings = LoadedSettings;
 	ApplySettings();
 }
 
