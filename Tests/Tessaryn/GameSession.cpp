@@ -138,12 +138,12 @@ void FGameSession::Stop()
 	}
 }
 
-bool FGameSession::Run(const TCHAR* Script, FString* OutError)
+bool FGameSession::Run(const TCHAR* Script, FString* OutError, bool bStopOnError)
 {
 	FScriptRunner Runner(*Loop);
 	std::istringstream Input(Script);
 	FString Error;
-	const int32 Status = Runner.Run(Input, TEXT("test.script"), Error);
+	const int32 Status = Runner.Run(Input, TEXT("test.script"), Error, bStopOnError);
 	if (OutError)
 	{
 		*OutError = Error;

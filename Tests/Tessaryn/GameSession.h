@@ -23,7 +23,7 @@ public:
 	int32 Start();
 	void Stop();
 	/** Runs script lines against the running game; false with the error. */
-	bool Run(const TCHAR* Script, FString* OutError = nullptr);
+	bool Run(const TCHAR* Script, FString* OutError = nullptr, bool bStopOnError = true);
 
 	UQuorvane_GameInstance* GameInstance() const;
 	const FString& GetStartError() const { return StartError; }

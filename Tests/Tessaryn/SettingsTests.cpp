@@ -274,3 +274,15 @@ TEST(Settings, EachLoadReplacesTheSettingsObject)
 	EXPECT_FLOAT_EQ(Game->GetMasterVolume(), 0.25f) << "a missing slot gives fresh settings, whatever was held before";
 	EXPECT_FLOAT_EQ(StoredVolume(Session.SlotFile(TEXT("Settings"))), 0.25f);
 }
+
+TEST(Settings, APlayerAtTheTerminalGoesOnAfterAMistake)
+{
+	FGameSession Session;
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+	FString Error;
+	EXPECT_TRUE(Session.Run(TEXT("ke GameInstance SetMasterVolume loud\nke GameInstance SetMasterVolume 0.3\n"), &Error, false));
+	EXPECT_EQ(Error, TEXT("test.script:1: SetMasterVolume, argument newVolume: 'loud' is not a number"));
+	EXPECT_FLOAT_EQ(Session.GameInstance()->GetMasterVolume(), 0.3f);
+	EXPECT_FALSE(Session.Run(TEXT("ke GameInstance SetMasterVolume loud\nke GameInstance SetMasterVolume 0.9\n"), &Error));
+	EXPECT_FLOAT_EQ(Session.GameInstance()->GetMasterVolume(), 0.3f) << "a script stops at its first mistake";
+}

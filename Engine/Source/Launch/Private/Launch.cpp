@@ -57,7 +57,7 @@ int main(int ArgC, char** ArgV)
 	FScriptRunner Runner(Loop);
 	std::istream& Input = ScriptFile.is_open() ? static_cast<std::istream&>(ScriptFile) : std::cin;
 	const FString InputName = ScriptFile.is_open() ? Options.ScriptPath : FString(TEXT("<stdin>"));
-	Status = Runner.Run(Input, InputName, Error);
+	Status = Runner.Run(Input, InputName, Error, !bInteractive);
 	if (Status != 0)
 	{
 		std::fprintf(stderr, "%s\n", *Error);

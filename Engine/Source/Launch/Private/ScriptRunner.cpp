@@ -8,6 +8,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -65,7 +66,7 @@ static FString StripComment(const FString& Line)
 	return Line;
 }
 
-int32 FScriptRunner::Run(std::istream& Input, const FString& FileName, FString& OutError)
+int32 FScriptRunner::Run(std::istream& Input, const FString& FileName, FString& OutError, bool bStopOnError)
 {
 	std::string RawLine;
 	int32 LineNumber = 0;
@@ -76,7 +77,11 @@ int32 FScriptRunner::Run(std::istream& Input, const FString& FileName, FString& 
 		if (!Execute(FString(RawLine), Error))
 		{
 			OutError = FString::Printf(TEXT("%s:%d: %s"), *FileName, LineNumber, *Error);
-			return 2;
+			if (bStopOnError)
+			{
+				return 2;
+			}
+			std::fprintf(stderr, "%s\n", *OutError);
 		}
 	}
 	return 0;

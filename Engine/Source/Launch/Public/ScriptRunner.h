@@ -14,8 +14,11 @@ public:
 	explicit FScriptRunner(FEngineLoop& InLoop)
 		: Loop(InLoop) {}
 
-	/** Runs every line; 0 when the script ends or the game quits, else 2 with "FILE:LINE: message". */
-	int32 Run(std::istream& Input, const FString& FileName, FString& OutError);
+	/**
+	 * Runs every line; 0 when the script ends or the game quits, else 2 with "FILE:LINE: message".
+	 * A player typing at a terminal is told of a mistake and goes on (bStopOnError false).
+	 */
+	int32 Run(std::istream& Input, const FString& FileName, FString& OutError, bool bStopOnError = true);
 	/** Carries out one command; false with a message (without the FILE:LINE prefix). */
 	bool Execute(const FString& Line, FString& OutError);
 
