@@ -14,15 +14,23 @@ enum class ESlotFixtureQuality : uint8
 	Epic = 3
 };
 
+/** An enum stored in a whole integer rather than a byte. */
+UENUM()
+enum class ESlotFixtureWide : int32
+{
+	Narrow = 0,
+	Broad = 100000
+};
+
 USTRUCT()
 struct FSlotFixtureBinding
 {
 	GENERATED_BODY()
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	FName Action = FName(TEXT("Jump"));
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	int32 Key = 32;
 };
 
@@ -31,23 +39,27 @@ struct FSlotFixtureAudio
 {
 	GENERATED_BODY()
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	float Master = 1.0f;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	double Music = 0.5;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	bool bMuted = false;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	FString Device = TEXT("Default");
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	ESlotFixtureQuality Quality = ESlotFixtureQuality::Medium;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	FSlotFixtureBinding Binding;
+
+	// Not flagged SaveGame: a slot never holds it, even inside a saved structure.
+	UPROPERTY()
+	int32 SessionVolumeChanges = 7;
 };
 
 /** Named like one of the engine's binary structs, which this engine does not have: the game's own struct of that name. */
@@ -56,16 +68,16 @@ struct FColor
 {
 	GENERATED_BODY()
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	uint8 B = 10;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	uint8 G = 20;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	uint8 R = 30;
 
-	UPROPERTY()
+	UPROPERTY(SaveGame)
 	uint8 A = 255;
 };
 
@@ -126,6 +138,9 @@ public:
 
 	UPROPERTY(SaveGame)
 	FColor Tint;
+
+	UPROPERTY(SaveGame)
+	ESlotFixtureWide Width = ESlotFixtureWide::Narrow;
 
 	/** Not a SaveGame property: never written to a slot. */
 	UPROPERTY()

@@ -53,6 +53,7 @@ namespace
 		EXPECT_EQ(Actual.Tint.G, Expected.Tint.G);
 		EXPECT_EQ(Actual.Tint.R, Expected.Tint.R);
 		EXPECT_EQ(Actual.Tint.A, Expected.Tint.A);
+		EXPECT_EQ(Actual.Width, Expected.Width);
 		EXPECT_EQ(Actual.SessionCounter, Expected.SessionCounter);
 	}
 
@@ -106,6 +107,7 @@ namespace
 
 	void ApplyHighest(USlotFixtureSaveGame& O)
 	{
+		O.Width = ESlotFixtureWide::Broad;
 		O.bFlag = false;
 		O.Int8Value = TLimits<int8>::max();
 		O.Int16Value = TLimits<int16>::max();
@@ -226,6 +228,7 @@ TEST_F(FSaveSlotTest, OnlySaveGamePropertiesAreWritten)
 {
 	USlotFixtureSaveGame* Saved = NewFixture();
 	Saved->SessionCounter = 99;
+	Saved->Audio.SessionVolumeChanges = 99;
 	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Saved, TEXT("Settings"), 0));
 	const std::vector<uint8_t> Bytes = ReadFileBytes(SlotFile("Settings"));
 	Gvas::FSaveGameData Data;
@@ -237,12 +240,20 @@ TEST_F(FSaveSlotTest, OnlySaveGamePropertiesAreWritten)
 	{
 		Names.push_back(Property.Name);
 	}
-	const std::vector<std::string> Expected = {"bFlag", "Int8Value", "Int16Value", "Int32Value", "Int64Value", "UInt8Value", "UInt16Value", "UInt32Value", "UInt64Value", "FloatValue", "DoubleValue", "NameValue", "StringValue", "Quality", "Audio", "Position", "Tint"};
+	const std::vector<std::string> Expected = {"bFlag", "Int8Value", "Int16Value", "Int32Value", "Int64Value", "UInt8Value", "UInt16Value", "UInt32Value", "UInt64Value", "FloatValue", "DoubleValue", "NameValue", "StringValue", "Quality", "Audio", "Position", "Tint", "Width"};
 	EXPECT_EQ(Names, Expected);
+	const Gvas::FProperty* Audio = Gvas::FindProperty(Data.Properties, "Audio");
+	ASSERT_NE(Audio, nullptr);
+	EXPECT_EQ(Gvas::FindProperty(Audio->StructFields, "SessionVolumeChanges"), nullptr) << "members keep to the SaveGame flag too";
+	EXPECT_NE(Gvas::FindProperty(Audio->StructFields, "Master"), nullptr);
+	const Gvas::FProperty* Width = Gvas::FindProperty(Data.Properties, "Width");
+	ASSERT_NE(Width, nullptr);
+	EXPECT_EQ(Width->EnumUnderlyingType, "IntProperty") << "the enum's tree names the integer it is kept in";
 
 	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT("Settings"), 0);
 	ASSERT_NE(Loaded, nullptr);
 	EXPECT_EQ(static_cast<USlotFixtureSaveGame*>(Loaded)->SessionCounter, 7);
+	EXPECT_EQ(static_cast<USlotFixtureSaveGame*>(Loaded)->Audio.SessionVolumeChanges, 7);
 }
 
 namespace

@@ -92,12 +92,33 @@ namespace
 
 	bool ExportValue(const ::FProperty* Property, const void* Value, SaveGameFormat::FProperty& Out);
 
+	/** The tag type a plain number (not an enum) is stored as. */
+	EValueType NumericValueType(const FNumericProperty* Numeric)
+	{
+		return CastField<FFloatProperty>(Numeric)    ? EValueType::Float
+			   : CastField<FDoubleProperty>(Numeric) ? EValueType::Double
+			   : CastField<FInt8Property>(Numeric)   ? EValueType::Int8
+			   : CastField<FInt16Property>(Numeric)  ? EValueType::Int16
+			   : CastField<FIntProperty>(Numeric)    ? EValueType::Int
+			   : CastField<FInt64Property>(Numeric)  ? EValueType::Int64
+			   : CastField<FByteProperty>(Numeric)   ? EValueType::Byte
+			   : CastField<FUInt16Property>(Numeric) ? EValueType::UInt16
+			   : CastField<FUInt32Property>(Numeric) ? EValueType::UInt32
+													 : EValueType::UInt64;
+	}
+
+	bool IsSigned(EValueType Type)
+	{
+		return Type == EValueType::Int8 || Type == EValueType::Int16 || Type == EValueType::Int || Type == EValueType::Int64;
+	}
+
+	// As in the engine, a save game keeps only what is flagged SaveGame, inside structures too.
 	void ExportStruct(const UStruct* Struct, const void* Value, std::vector<SaveGameFormat::FProperty>& OutFields)
 	{
 		for (::FProperty* Member : Struct->GetPropertyLink())
 		{
 			SaveGameFormat::FProperty Field;
-			if (ExportValue(Member, Member->ContainerPtrToValuePtr<void>(Value), Field))
+			if (Member->HasAnyPropertyFlags(CPF_SaveGame) && ExportValue(Member, Member->ContainerPtrToValuePtr<void>(Value), Field))
 			{
 				OutFields.push_back(std::move(Field));
 			}
@@ -125,6 +146,7 @@ namespace
 		{
 			ExportEnum(EnumProperty->GetEnum(), EnumProperty->GetValue(Value), Out);
 			Out.TypeName = "EnumProperty";
+			Out.EnumUnderlyingType = GetTypeName(NumericValueType(EnumProperty->GetUnderlyingProperty()));
 		}
 		else if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
 		{
@@ -133,29 +155,25 @@ namespace
 				ExportEnum(Enum, Numeric->GetSignedIntPropertyValue(Value), Out);
 				Out.TypeName = "ByteProperty";
 			}
-			else if (CastField<FFloatProperty>(Property))
-			{
-				Out.Type = EValueType::Float;
-				Out.Float = *static_cast<const float*>(Value);
-			}
-			else if (CastField<FDoubleProperty>(Property))
-			{
-				Out.Type = EValueType::Double;
-				Out.Double = *static_cast<const double*>(Value);
-			}
-			else if (CastField<FInt8Property>(Property) || CastField<FInt16Property>(Property) || CastField<FIntProperty>(Property) || CastField<FInt64Property>(Property))
-			{
-				Out.Type = CastField<FInt8Property>(Property) ? EValueType::Int8 : CastField<FInt16Property>(Property) ? EValueType::Int16
-																			   : CastField<FIntProperty>(Property)     ? EValueType::Int
-																													   : EValueType::Int64;
-				Out.Int = Numeric->GetSignedIntPropertyValue(Value);
-			}
 			else
 			{
-				Out.Type = CastField<FByteProperty>(Property) ? EValueType::Byte : CastField<FUInt16Property>(Property) ? EValueType::UInt16
-																			   : CastField<FUInt32Property>(Property)   ? EValueType::UInt32
-																														: EValueType::UInt64;
-				Out.UInt = (uint64_t)Numeric->GetSignedIntPropertyValue(Value);
+				Out.Type = NumericValueType(Numeric);
+				if (Out.Type == EValueType::Float)
+				{
+					Out.Float = *static_cast<const float*>(Value);
+				}
+				else if (Out.Type == EValueType::Double)
+				{
+					Out.Double = *static_cast<const double*>(Value);
+				}
+				else if (IsSigned(Out.Type))
+				{
+					Out.Int = Numeric->GetSignedIntPropertyValue(Value);
+				}
+				else
+				{
+					Out.UInt = (uint64_t)Numeric->GetSignedIntPropertyValue(Value);
+				}
 			}
 		}
 		else if (CastField<FNameProperty>(Property))
@@ -205,7 +223,7 @@ namespace
 		for (const SaveGameFormat::FProperty& Field : Fields)
 		{
 			::FProperty* Member = Struct->FindPropertyByName(FName(FString(Field.Name)));
-			if (Member && Field.ArrayIndex == 0)
+			if (Member && Member->HasAnyPropertyFlags(CPF_SaveGame) && Field.ArrayIndex == 0)
 			{
 				ImportValue(Member, Member->ContainerPtrToValuePtr<void>(Value), Field);
 			}
@@ -252,37 +270,22 @@ namespace
 				Numeric->SetIntPropertyValue(Value, EnumValue);
 				return true;
 			}
-			const EValueType Expected = CastField<FFloatProperty>(Property)    ? EValueType::Float
-										: CastField<FDoubleProperty>(Property) ? EValueType::Double
-										: CastField<FInt8Property>(Property)   ? EValueType::Int8
-										: CastField<FInt16Property>(Property)  ? EValueType::Int16
-										: CastField<FIntProperty>(Property)    ? EValueType::Int
-										: CastField<FInt64Property>(Property)  ? EValueType::Int64
-										: CastField<FByteProperty>(Property)   ? EValueType::Byte
-										: CastField<FUInt16Property>(Property) ? EValueType::UInt16
-										: CastField<FUInt32Property>(Property) ? EValueType::UInt32
-																			   : EValueType::UInt64;
+			const EValueType Expected = NumericValueType(Numeric);
 			if (Stored.Type != Expected)
 			{
 				return false;
 			}
-			switch (Expected)
+			if (Expected == EValueType::Float)
 			{
-				case EValueType::Float:
-					*static_cast<float*>(Value) = Stored.Float;
-					break;
-				case EValueType::Double:
-					*static_cast<double*>(Value) = Stored.Double;
-					break;
-				case EValueType::Int8:
-				case EValueType::Int16:
-				case EValueType::Int:
-				case EValueType::Int64:
-					Numeric->SetIntPropertyValue(Value, Stored.Int);
-					break;
-				default:
-					Numeric->SetIntPropertyValue(Value, (int64)Stored.UInt);
-					break;
+				*static_cast<float*>(Value) = Stored.Float;
+			}
+			else if (Expected == EValueType::Double)
+			{
+				*static_cast<double*>(Value) = Stored.Double;
+			}
+			else
+			{
+				Numeric->SetIntPropertyValue(Value, IsSigned(Expected) ? Stored.Int : (int64)Stored.UInt);
 			}
 			return true;
 		}
