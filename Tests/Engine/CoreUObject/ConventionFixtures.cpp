@@ -36,6 +36,14 @@ void UFixtureListener::OnOtherSignal(int32 Value)
 	}
 }
 
+void UFixtureListener::OnReport(int32 Count, float Amount, FName Where, bool bLast)
+{
+	if (Journal)
+	{
+		Journal->Add(FString::Printf(TEXT("%s:%d:%g:%s:%s"), *Tag, Count, Amount, *Where.ToString(), bLast ? TEXT("last") : TEXT("more")));
+	}
+}
+
 void UFixturePinger::Ping_Implementation(int32 Count)
 {
 	LastPing = Count;

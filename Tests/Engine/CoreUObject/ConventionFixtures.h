@@ -9,6 +9,7 @@
 #include "ConventionFixtures.generated.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FFixtureSignal, int32, Value);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FFixtureReport, int32, Count, float, Amount, FName, Where, bool, bLast);
 
 UINTERFACE(MinimalAPI)
 class UFixturePingable : public UInterface
@@ -33,6 +34,9 @@ class UFixtureEmitter : public UObject
 public:
 	UPROPERTY(BlueprintAssignable)
 	FFixtureSignal OnSignalEvent;
+
+	UPROPERTY(BlueprintAssignable)
+	FFixtureReport OnReportEvent;
 
 	UFUNCTION(BlueprintImplementableEvent)
 	void ShowDialog();
@@ -62,6 +66,9 @@ public:
 
 	UFUNCTION()
 	void OnOtherSignal(int32 Value);
+
+	UFUNCTION()
+	void OnReport(int32 Count, float Amount, FName Where, bool bLast);
 
 	UPROPERTY()
 	TObjectPtr<UFixtureEmitter> Emitter;

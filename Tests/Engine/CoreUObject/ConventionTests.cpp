@@ -267,6 +267,17 @@ TEST_F(ConventionTest, BindingDropsDeadEntriesFirst)
 	EXPECT_EQ(Emitter->OnSignalEvent.NumBindings(), 1);
 }
 
+TEST_F(ConventionTest, AnEventOfFourParametersDeliversThemAllInOrder)
+{
+	TArray<FString> Journal;
+	UFixtureEmitter* Emitter = NewObject<UFixtureEmitter>();
+	UFixtureListener* A = MakeListener(TEXT("A"), Journal, Emitter);
+	Emitter->OnReportEvent.AddDynamic(A, &UFixtureListener::OnReport);
+	Emitter->OnReportEvent.Broadcast(3, 2.5f, FName(TEXT("Gate")), true);
+	EXPECT_EQ(Journal, (TArray<FString>{TEXT("A:3:2.5:Gate:last")}));
+	EXPECT_EQ(FFixtureReport::StaticSignature()->NumParms, 4);
+}
+
 // Casts
 
 TEST_F(ConventionTest, CastsOfNullAndOfUnrelatedObjectsAreNull)

@@ -409,6 +409,13 @@ namespace
 			::unlink(TempPath.c_str());
 			return false;
 		}
+		// The rename itself lives in the folder: flush it too, so the new slot survives a crash.
+		const int Folder = ::open(Path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		if (Folder >= 0)
+		{
+			::fsync(Folder);
+			::close(Folder);
+		}
 		return true;
 	}
 } // namespace
