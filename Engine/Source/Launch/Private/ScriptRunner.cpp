@@ -6,6 +6,7 @@
 #include "UObject/Class.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectIterator.h"
 #include "UObject/UnrealType.h"
 
 #include <cstdio>
@@ -172,35 +173,23 @@ TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
 		return Objects;
 	}
 	const FName WantedName(Target);
-	auto ForEachLiveObject = [](auto&& Visit)
+	for (TObjectIterator<UObject> It; It; ++It)
 	{
-		for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+		if (It->GetFName() == WantedName)
 		{
-			UObject* Object = GUObjectArray.IndexToObject(Index);
-			if (Object && !Object->IsGarbage() && !Object->HasAnyFlags(RF_ClassDefaultObject))
-			{
-				Visit(Object);
-			}
+			Objects.Add(*It);
 		}
-	};
-	ForEachLiveObject([&](UObject* Object)
-					  {
-		if (Object->GetFName() == WantedName)
-		{
-			Objects.Add(Object);
-		} });
+	}
 	if (Objects.Num() > 0)
 	{
 		return Objects;
 	}
 	if (UClass* Class = FindClassByName(Target))
 	{
-		ForEachLiveObject([&](UObject* Object)
-						  {
-			if (Object->IsA(Class))
-			{
-				Objects.Add(Object);
-			} });
+		for (TObjectIterator<UObject> It(Class); It; ++It)
+		{
+			Objects.Add(*It);
+		}
 	}
 	return Objects;
 }
