@@ -176,10 +176,10 @@ struct FContentBuilder
 				Error(FString::Printf(TEXT("%s: variable %s hides a property of the same name"), *Class->GetName(), *Variable.Name.ToString()));
 				continue;
 			}
-			const int32 Offset = AlignUp(Size, Variable.Alignment);
+			const int32 Offset = AlignUp(Size, Variable.Maker.Alignment);
 			Class->AddProperty(Variable.Maker(Variable.Name, Variable.Flags, Offset));
-			Size = Offset + Variable.Size;
-			Alignment = FMath::Max(Alignment, Variable.Alignment);
+			Size = Offset + Variable.Maker.Size;
+			Alignment = FMath::Max(Alignment, Variable.Maker.Alignment);
 		}
 		Class->SetPropertiesSize(AlignUp(Size, Alignment));
 	}
@@ -308,22 +308,20 @@ struct FContentBuilder
 		int32 Alignment = 1;
 		for (int32 Index = 0; Index < Def.Body.ParamMakers.Num(); ++Index)
 		{
-			FProperty* Probe = Def.Body.ParamMakers[Index](NAME_None, CPF_None, 0);
-			const int32 Offset = AlignUp(Size, Probe->GetMinAlignment());
-			Size = Offset + Probe->GetSize();
-			Alignment = FMath::Max(Alignment, Probe->GetMinAlignment());
-			delete Probe;
+			const ContentDetail::FPropertyMaker& Maker = Def.Body.ParamMakers[Index];
+			const int32 Offset = AlignUp(Size, Maker.Alignment);
+			Size = Offset + Maker.Size;
+			Alignment = FMath::Max(Alignment, Maker.Alignment);
 			Params.Add(Def.Body.ParamMakers[Index](FName(FString::Printf(TEXT("Param%d"), Index + 1)), CPF_Parm, Offset));
 			Offsets.Add(Offset);
 		}
 		int32 ReturnOffset = 0;
 		if (Def.Body.ReturnMaker)
 		{
-			FProperty* Probe = Def.Body.ReturnMaker(NAME_None, CPF_None, 0);
-			ReturnOffset = AlignUp(Size, Probe->GetMinAlignment());
-			Size = ReturnOffset + Probe->GetSize();
-			Alignment = FMath::Max(Alignment, Probe->GetMinAlignment());
-			delete Probe;
+			const ContentDetail::FPropertyMaker& Maker = Def.Body.ReturnMaker;
+			ReturnOffset = AlignUp(Size, Maker.Alignment);
+			Size = ReturnOffset + Maker.Size;
+			Alignment = FMath::Max(Alignment, Maker.Alignment);
 			Params.Add(Def.Body.ReturnMaker(FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm, ReturnOffset));
 		}
 		UFunction* Function = new UFunction(Def.Name, Class->GetPackage(), Class, FUNC_Public | FUNC_BlueprintCallable, AlignUp(Size, Alignment), Alignment);

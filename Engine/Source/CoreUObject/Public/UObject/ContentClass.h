@@ -165,17 +165,28 @@ namespace ContentDetail
 		};
 	}
 
-	template <typename T>
-	TFunction<FProperty*(FName, EPropertyFlags, int32)> MakePropertyMaker()
+	/** Makes the property of one value type at a given place, and knows that type's size and alignment. */
+	struct FPropertyMaker
 	{
-		return [](FName Name, EPropertyFlags Flags, int32 Offset)
-		{ return MakeProperty<T>(Name, Flags, Offset); };
+		int32 Size = 0;
+		int32 Alignment = 1;
+		TFunction<FProperty*(FName, EPropertyFlags, int32)> Make;
+
+		explicit operator bool() const { return (bool)Make; }
+		FProperty* operator()(FName Name, EPropertyFlags Flags, int32 Offset) const { return Make(Name, Flags, Offset); }
+	};
+
+	template <typename T>
+	FPropertyMaker MakePropertyMaker()
+	{
+		return FPropertyMaker{(int32)sizeof(T), (int32)alignof(T), [](FName Name, EPropertyFlags Flags, int32 Offset)
+							  { return MakeProperty<T>(Name, Flags, Offset); }};
 	}
 
 	template <typename Tuple, size_t SelfIndex, size_t... I>
-	TArray<TFunction<FProperty*(FName, EPropertyFlags, int32)>> ParamMakersImpl(std::index_sequence<I...>)
+	TArray<FPropertyMaker> ParamMakersImpl(std::index_sequence<I...>)
 	{
-		TArray<TFunction<FProperty*(FName, EPropertyFlags, int32)>> Makers;
+		TArray<FPropertyMaker> Makers;
 		auto Add = [&](auto Tag, auto IndexConstant)
 		{
 			using T = typename decltype(Tag)::type;
@@ -189,7 +200,7 @@ namespace ContentDetail
 	}
 
 	template <typename F>
-	TArray<TFunction<FProperty*(FName, EPropertyFlags, int32)>> ParamMakers()
+	TArray<FPropertyMaker> ParamMakers()
 	{
 		using Args = typename TCallableTraits<F>::Args;
 		using First = std::tuple_element_t<0, Args>;
@@ -198,12 +209,12 @@ namespace ContentDetail
 	}
 
 	template <typename F>
-	TFunction<FProperty*(FName, EPropertyFlags, int32)> ReturnMaker()
+	FPropertyMaker ReturnMaker()
 	{
 		using R = typename TCallableTraits<F>::Return;
 		if constexpr (std::is_void_v<R>)
 		{
-			return nullptr;
+			return FPropertyMaker();
 		}
 		else
 		{
@@ -217,8 +228,8 @@ struct FContentFunctionBody
 {
 	ContentDetail::FCallableSignature Signature;
 	TFunction<void(FContentCall&, const TArray<int32>&, int32)> Invoke;
-	TArray<TFunction<FProperty*(FName, EPropertyFlags, int32)>> ParamMakers;
-	TFunction<FProperty*(FName, EPropertyFlags, int32)> ReturnMaker;
+	TArray<ContentDetail::FPropertyMaker> ParamMakers;
+	ContentDetail::FPropertyMaker ReturnMaker;
 
 	template <typename F>
 	static FContentFunctionBody Make(F Body)
@@ -264,7 +275,7 @@ public:
 	template <typename T>
 	FContentClass& Variable(const TCHAR* Name, T DefaultValue = T(), EPropertyFlags Flags = CPF_Edit | CPF_BlueprintVisible)
 	{
-		Variables.Add(FVariable{FName(Name), Flags, (int32)sizeof(T), (int32)alignof(T), ContentDetail::MakePropertyMaker<T>()});
+		Variables.Add(FVariable{FName(Name), Flags, ContentDetail::MakePropertyMaker<T>()});
 		return Default(Name, DefaultValue);
 	}
 
@@ -318,9 +329,7 @@ private:
 	{
 		FName Name;
 		EPropertyFlags Flags;
-		int32 Size;
-		int32 Alignment;
-		TFunction<FProperty*(FName, EPropertyFlags, int32)> Maker;
+		ContentDetail::FPropertyMaker Maker;
 	};
 	struct FFunctionDef
 	{
