@@ -19,6 +19,24 @@ DEFINE_LOG_CATEGORY_STATIC(LogUObjectGlobals, Log, All);
 FUObjectArray GUObjectArray;
 bool GLogScriptEvents = false;
 
+void UObjectPrepareExit();
+void UObjectExit();
+
+namespace
+{
+	/**
+	 * Frees whatever is still alive when the program ends, objects and then types, so that a leak
+	 * checker reports only real leaks. It stands after GUObjectArray, so it is destroyed while the
+	 * array still exists; it makes the type registry before itself, so the registry outlives it too.
+	 */
+	struct FObjectSystemExit
+	{
+		FObjectSystemExit() { UObjectPrepareExit(); }
+		~FObjectSystemExit() { UObjectExit(); }
+	};
+	FObjectSystemExit GObjectSystemExit;
+} // namespace
+
 int32 FUObjectArray::AllocateSlot(UObject* Object)
 {
 	int32 Index;

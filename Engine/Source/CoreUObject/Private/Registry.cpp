@@ -1,5 +1,6 @@
 #include "Logging/LogMacros.h"
 #include "UObject/Class.h"
+#include "UObject/GCObject.h"
 #include "UObject/Interface.h"
 #include "UObject/Package.h"
 #include "UObject/ReflectionBuilder.h"
@@ -28,6 +29,7 @@ public:
 	TMap<FName, UClass*> ClassesByPath;
 	TMap<FName, UScriptStruct*> StructsByPath;
 	TMap<FName, UEnum*> EnumsByPath;
+	TArray<UFunction*> DelegateSignatures;
 	TMap<FName, FString> CppNames;
 	bool bTypesBuilt = false;
 
@@ -165,6 +167,7 @@ void ConstructDelegateSignature(UFunction*& OutFunction, UPackage* (*PackageFn)(
 {
 	UFunction* Signature = new UFunction(FName(Name), nullptr, nullptr, Flags, ParmsSize, ParmsAlignment);
 	OutFunction = Signature;
+	FReflectionRegistry::Get().DelegateSignatures.Add(Signature);
 	FReflectionRegistry::SetPackage(Signature, PackageFn());
 	FFunctionBuilder Builder(Signature);
 	BuildFn(Builder);
@@ -332,26 +335,28 @@ bool AreTypesBuilt()
 	return FReflectionRegistry::Get().bTypesBuilt;
 }
 
-void UObjectShutdown()
+/** Every object, packages last: every other object's outer chain ends in one. */
+static void DestroyEveryObject(bool bTellThemFirst)
 {
-	// Objects first, then nothing refers to the types any more; the types live until exit.
-	for (int32 Index = GUObjectArray.Num() - 1; Index >= 0; --Index)
+	if (bTellThemFirst)
 	{
-		if (UObject* Object = GUObjectArray.IndexToObject(Index))
+		// Every object hears of its end before any of them is freed.
+		for (int32 Index = GUObjectArray.Num() - 1; Index >= 0; --Index)
 		{
-			if (!Object->HasAnyFlags(RF_BeginDestroyed))
+			UObject* Object = GUObjectArray.IndexToObject(Index);
+			if (Object && !Object->HasAnyFlags(RF_BeginDestroyed))
 			{
 				Object->SetFlags(RF_BeginDestroyed);
 				Object->BeginDestroy();
 			}
 		}
 	}
-	for (int32 Index = GUObjectArray.Num() - 1; Index >= 0; --Index)
+	for (const bool bPackages : {false, true})
 	{
-		if (UObject* Object = GUObjectArray.IndexToObject(Index))
+		for (int32 Index = GUObjectArray.Num() - 1; Index >= 0; --Index)
 		{
-			// Packages go last: every other object's outer chain ends in one.
-			if (Object->GetClass() != UPackage::StaticClass())
+			UObject* Object = GUObjectArray.IndexToObject(Index);
+			if (Object && (Object->GetClass() == UPackage::StaticClass()) == bPackages)
 			{
 				DestroyObjectNow(Object);
 			}
@@ -361,6 +366,48 @@ void UObjectShutdown()
 	{
 		Class->ClassDefaultObject = nullptr;
 	}
+}
+
+void UObjectShutdown()
+{
+	// The types live until exit, since nothing refers to them once the objects are gone.
+	DestroyEveryObject(true);
+}
+
+void UObjectPrepareExit()
+{
+	// What the objects' and types' destructors reach must outlive UObjectExit, so it is made before it.
+	FReflectionRegistry::Get();
+	FGCObject::GetAll();
+}
+
+void UObjectExit()
+{
+	// The program is ending: objects are freed without being told (the game is gone), then the types.
+	DestroyEveryObject(false);
+	FReflectionRegistry& Registry = FReflectionRegistry::Get();
+	for (UClass* Class : Registry.Classes)
+	{
+		delete Class;
+	}
+	for (const TPair<FName, UScriptStruct*>& Entry : Registry.StructsByPath)
+	{
+		delete Entry.Value;
+	}
+	for (const TPair<FName, UEnum*>& Entry : Registry.EnumsByPath)
+	{
+		delete Entry.Value;
+	}
+	for (UFunction* Signature : Registry.DelegateSignatures)
+	{
+		delete Signature;
+	}
+	Registry.Classes.Reset();
+	Registry.ClassesByPath.Reset();
+	Registry.StructsByPath.Reset();
+	Registry.EnumsByPath.Reset();
+	Registry.DelegateSignatures.Reset();
+	Registry.bTypesBuilt = false;
 }
 
 // The intrinsic types of the object system itself, which the header tool does not see.
