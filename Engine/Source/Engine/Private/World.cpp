@@ -29,6 +29,7 @@ void UWorld::Tick(float DeltaSeconds)
 	if (!bPaused)
 	{
 		TimeSeconds += DeltaSeconds;
+		LatentActionManager.ProcessLatentActions();
 	}
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/LatentActionManager.h"
 #include "UObject/Object.h"
 #include "World.generated.h"
 
@@ -31,10 +32,14 @@ public:
 	/** Logs the change, so a session can be read. */
 	void SetPaused(bool bNewPaused);
 
+	/** Pending latent actions (stream requests); they advance only on ticks while the world is not paused. */
+	FLatentActionManager& GetLatentActionManager() { return LatentActionManager; }
+
 private:
 	UPROPERTY()
 	TObjectPtr<UGameInstance> OwningGameInstance;
 
+	FLatentActionManager LatentActionManager;
 	FAudioDevice* AudioDevice = nullptr;
 	double TimeSeconds = 0.0;
 	bool bPaused = false;
