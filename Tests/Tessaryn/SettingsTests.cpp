@@ -3,6 +3,7 @@
 #include "AudioDevice.h"
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
+#include "SaveFiles.h"
 #include "SaveGame/SaveGameFormat.h"
 #include "Sound/SoundClass.h"
 #include "Sound/SoundMix.h"
@@ -114,6 +115,16 @@ TEST(Settings, AStoredVolumeIsUsedAsStored)
 		EXPECT_FLOAT_EQ(StoredVolume(Session.SlotFile(TEXT("Settings"))), Stored) << "written again as it was";
 		EXPECT_EQ(FTestContent::SoundBroadcasts, (TArray<float>{Stored}));
 	}
+}
+
+TEST(Settings, ASlotOfAnEarlierRunIsReadAndWrittenBackByteForByte)
+{
+	FGameSession Session;
+	const std::vector<uint8_t> Earlier = SaveFiles::LoadOwnFile(SaveFiles::OwnSettingsFileName);
+	WriteBytes(Session.SlotFile(TEXT("Settings")), Earlier);
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+	EXPECT_FLOAT_EQ(Session.GameInstance()->GetMasterVolume(), 0.6f);
+	EXPECT_EQ(ReadBytes(Session.SlotFile(TEXT("Settings"))), Earlier);
 }
 
 TEST(Settings, AStoredSlotWithoutTheVolumeKeepsTheClassDefault)

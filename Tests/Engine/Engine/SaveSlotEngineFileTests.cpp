@@ -87,6 +87,7 @@ namespace
 
 TEST_P(FSaveSlotEngineFileTest, LoadsIntoAClassOfThePathItNames)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	FString Errors;
 	ASSERT_TRUE(DefineEngineFileClasses(Errors)) << *Errors;
 	PlaceSlot("Imported", LoadEngineFile(GetParam().FileName));

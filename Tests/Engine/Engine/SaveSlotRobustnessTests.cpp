@@ -79,8 +79,8 @@ namespace
 			EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr);
 			const FString Line = FString(TEXT("LogSaveGame: Load Settings failed: ")) + Why;
 			EXPECT_TRUE(Capture.Contains(*Line)) << *(TEXT("expected ") + Line + TEXT(" in\n") + Capture.GetText());
-			EXPECT_EQ(ReadFileBytes(SlotFile(Slot)), OnDisk);
-			EXPECT_EQ(ReadFileBytes(UnreadableFile(Slot)), OnDisk);
+			EXPECT_EQ(ReadBytes(SlotFile(Slot)), OnDisk);
+			EXPECT_EQ(ReadBytes(UnreadableFile(Slot)), OnDisk);
 		}
 	};
 } // namespace
@@ -128,6 +128,7 @@ TEST_P(FSaveSlotTruncationTest, EveryCutFailsCleanlyButTheOneThatDropsOnlyTheTra
 	}
 	else
 	{
+		SKIP_WITHOUT_ENGINE_SAVE_FILES();
 		Whole = LoadEngineFile(GetParam().EngineFile);
 		PlaceSlot(Slot, Whole);
 	}
@@ -180,7 +181,7 @@ TEST_F(FSaveSlotRobustnessTest, RandomBytesNeverLoad)
 		FLogCapture Capture;
 		ASSERT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr) << "round " << Round;
 		ASSERT_EQ(Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")), 1) << "round " << Round;
-		ASSERT_EQ(ReadFileBytes(UnreadableFile(Slot)), Bytes) << "round " << Round;
+		ASSERT_EQ(ReadBytes(UnreadableFile(Slot)), Bytes) << "round " << Round;
 	}
 }
 
@@ -202,7 +203,7 @@ TEST_F(FSaveSlotRobustnessTest, DamagedBytesOfAWrittenSlotLoadOrFailCleanly)
 		if (UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0) == nullptr)
 		{
 			ASSERT_EQ(Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")), 1) << "round " << Round;
-			ASSERT_EQ(ReadFileBytes(UnreadableFile(Slot)), Bytes) << "round " << Round;
+			ASSERT_EQ(ReadBytes(UnreadableFile(Slot)), Bytes) << "round " << Round;
 		}
 	}
 }
@@ -304,7 +305,7 @@ TEST_F(FSaveSlotRobustnessTest, SaveAfterAFailedLoadKeepsTheUnreadableData)
 	USlotFixtureSaveGame* Fresh = NewObject<USlotFixtureSaveGame>();
 	Fresh->Int32Value = 555;
 	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Fresh, TEXT(Slot), 0));
-	EXPECT_EQ(ReadFileBytes(UnreadableFile(Slot)), Damaged);
+	EXPECT_EQ(ReadBytes(UnreadableFile(Slot)), Damaged);
 	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0);
 	ASSERT_NE(Loaded, nullptr);
 	EXPECT_EQ(static_cast<USlotFixtureSaveGame*>(Loaded)->Int32Value, 555);
@@ -319,8 +320,8 @@ TEST_F(FSaveSlotRobustnessTest, SavingReplacesTheFileInsteadOfWritingIntoIt)
 	USlotFixtureSaveGame* Fresh = NewObject<USlotFixtureSaveGame>();
 	Fresh->Int32Value = 555;
 	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Fresh, TEXT(Slot), 0));
-	EXPECT_EQ(ReadFileBytes(Link), Old);
-	EXPECT_NE(ReadFileBytes(SlotFile(Slot)), Old);
+	EXPECT_EQ(ReadBytes(Link), Old);
+	EXPECT_NE(ReadBytes(SlotFile(Slot)), Old);
 	EXPECT_EQ(ListFiles(SaveGamesDir()), std::vector<std::string>{"Settings.sav"});
 }
 
@@ -379,7 +380,7 @@ TEST_P(FSaveSlotBlockedWriteTest, FailedSaveLeavesTheOldSlotWhole)
 	FLogCapture Capture;
 	EXPECT_FALSE(UGameplayStatics::SaveGameToSlot(Fresh, TEXT(Slot), 0));
 	EXPECT_TRUE(Capture.Contains(TEXT("LogSaveGame: Save Settings failed: "))) << *Capture.GetText();
-	EXPECT_EQ(ReadFileBytes(SlotFile(Slot)), Old);
+	EXPECT_EQ(ReadBytes(SlotFile(Slot)), Old);
 	EXPECT_EQ(ListFiles(SaveGamesDir()), FilesBefore);
 	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0);
 	ASSERT_NE(Loaded, nullptr);

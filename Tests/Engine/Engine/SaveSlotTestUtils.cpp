@@ -11,31 +11,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace SaveSlotTest
 {
-	std::vector<uint8_t> ReadFileBytes(const Fs::path& Path)
-	{
-		std::ifstream Stream(Path, std::ios::binary);
-		EXPECT_TRUE(Stream.good()) << "cannot open " << Path;
-		return std::vector<uint8_t>(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
-	}
-
 	void WriteFileBytes(const Fs::path& Path, const std::vector<uint8_t>& Bytes)
 	{
 		Fs::create_directories(Path.parent_path());
 		std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
 		Stream.write(reinterpret_cast<const char*>(Bytes.data()), (std::streamsize)Bytes.size());
 		ASSERT_TRUE(Stream.good()) << "cannot write " << Path;
-	}
-
-	std::vector<uint8_t> LoadEngineFile(const std::string& FileName)
-	{
-		const Fs::path Path = Fs::path(TESSARYN_TESTDATA_DIR) / "gvas" / FileName;
-		std::vector<uint8_t> Bytes = ReadFileBytes(Path);
-		EXPECT_FALSE(Bytes.empty()) << "missing test file " << Path;
-		return Bytes;
 	}
 
 	std::vector<std::string> ListFiles(const Fs::path& Root)
@@ -133,6 +117,6 @@ namespace SaveSlotTest
 		Object->Quality = ESlotFixtureQuality::Epic;
 		Object->Audio.Master = 0.75f;
 		EXPECT_TRUE(UGameplayStatics::SaveGameToSlot(Object, FString(Slot), 0));
-		return ReadFileBytes(SlotFile(Slot));
+		return ReadBytes(SlotFile(Slot));
 	}
 } // namespace SaveSlotTest

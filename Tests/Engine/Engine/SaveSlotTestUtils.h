@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "SaveFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,10 @@ namespace SaveSlotTest
 {
 	namespace Fs = std::filesystem;
 
-	// The slot files written by real engine builds, as README.md beside them lists them.
-	inline const char* const EngineFileNames[] = {
-		"Options-4.25.sav",
-		"Slot1-4.27.sav",
-		"SettingsStruct-5.3.sav",
-		"CompleteTypeName-5.6.sav",
-	};
+	using SaveFiles::LoadEngineFile;
+	using SaveFiles::ReadBytes;
 
-	std::vector<uint8_t> ReadFileBytes(const Fs::path& Path);
 	void WriteFileBytes(const Fs::path& Path, const std::vector<uint8_t>& Bytes);
-	std::vector<uint8_t> LoadEngineFile(const std::string& FileName);
 
 	// Every regular file under Root, relative to it, sorted.
 	std::vector<std::string> ListFiles(const Fs::path& Root);

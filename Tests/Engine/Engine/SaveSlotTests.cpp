@@ -210,7 +210,7 @@ TEST_F(FSaveSlotTest, LoadMakesAnObjectOfTheClassTheFileNames)
 TEST_F(FSaveSlotTest, WrittenSlotHasTheHeaderOfEngine54)
 {
 	SaveSampleSlot("Settings");
-	const std::vector<uint8_t> Bytes = ReadFileBytes(SlotFile("Settings"));
+	const std::vector<uint8_t> Bytes = ReadBytes(SlotFile("Settings"));
 	Gvas::FSaveGameData Data;
 	std::string Error;
 	ASSERT_TRUE(Gvas::Read(Bytes.data(), Bytes.size(), Data, Error)) << Error;
@@ -230,7 +230,7 @@ TEST_F(FSaveSlotTest, OnlySaveGamePropertiesAreWritten)
 	Saved->SessionCounter = 99;
 	Saved->Audio.SessionVolumeChanges = 99;
 	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Saved, TEXT("Settings"), 0));
-	const std::vector<uint8_t> Bytes = ReadFileBytes(SlotFile("Settings"));
+	const std::vector<uint8_t> Bytes = ReadBytes(SlotFile("Settings"));
 	Gvas::FSaveGameData Data;
 	std::string Error;
 	ASSERT_TRUE(Gvas::Read(Bytes.data(), Bytes.size(), Data, Error)) << Error;
@@ -456,7 +456,7 @@ TEST_F(FSaveSlotTest, SavingForAnotherUserWritesNothing)
 		EXPECT_EQ(Capture.Count(TEXT("failed: only user 0 has save slots")), 2) << *Capture.GetText();
 	}
 	EXPECT_EQ(ListFiles(Root), std::vector<std::string>{"Saved/SaveGames/Settings.sav"});
-	EXPECT_EQ(ReadFileBytes(SlotFile("Settings")), Before);
+	EXPECT_EQ(ReadBytes(SlotFile("Settings")), Before);
 }
 
 TEST_F(FSaveSlotTest, SavingNoObjectFailsAndWritesNothing)
@@ -527,7 +527,7 @@ TEST_P(FSaveSlotBadNameTest, IsRefusedByEveryFunctionAndNothingIsWritten)
 	EXPECT_EQ(ListFiles(Root), FilesBefore);
 	if (bPlanted)
 	{
-		EXPECT_EQ(ReadFileBytes(Reached), Planted);
+		EXPECT_EQ(ReadBytes(Reached), Planted);
 	}
 	EXPECT_FALSE(Fs::exists("/abs.sav"));
 	EXPECT_FALSE(Fs::exists("/abs.sav.unreadable"));

@@ -129,12 +129,13 @@ namespace
 
 	FSaveGameData ReadTestFile(const char* FileName)
 	{
-		return ReadOrFail(LoadTestFile(FileName));
+		return ReadOrFail(LoadEngineFile(FileName));
 	}
 } // namespace
 
 TEST_P(FEngineFileTest, HeaderReadsAsListed)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FEngineFileCase& Case = GetParam();
 	const FHeader Header = ReadTestFile(Case.FileName).Header;
 	EXPECT_EQ(Header.SaveGameFileVersion, Case.SaveGameFileVersion);
@@ -148,6 +149,7 @@ TEST_P(FEngineFileTest, HeaderReadsAsListed)
 
 TEST_P(FEngineFileTest, TopLevelPropertiesHaveTheirNamesAndTypesInOrder)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FEngineFileCase& Case = GetParam();
 	const FSaveGameData Data = ReadTestFile(Case.FileName);
 	ASSERT_EQ(Data.Properties.size(), Case.Properties.size());
@@ -165,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(EngineFiles, FEngineFileTest, testing::ValuesIn(GetEngi
 
 TEST(SaveGameFormatRead, CustomVersionsKeepTheirGuidsAndVersions)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FHeader Header = ReadTestFile("Slot1-4.27.sav").Header;
 	ASSERT_FALSE(Header.CustomVersions.empty());
 	const FGuidBytes FirstGuid = {0x22, 0xd5, 0x54, 0x9c, 0xbe, 0x4f, 0x26, 0xa8, 0x46, 0x07, 0x21, 0x94, 0xd0, 0x82, 0xb4, 0x61};
@@ -174,6 +177,7 @@ TEST(SaveGameFormatRead, CustomVersionsKeepTheirGuidsAndVersions)
 
 TEST(SaveGameFormatRead, OldFormFloatsOfOptions)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("Options-4.25.sav");
 	EXPECT_NEAR(Get(Data.Properties, "Slider1").Float, 0.1661f, 1e-4f);
 	EXPECT_NEAR(Get(Data.Properties, "Slider2").Float, 0.2825f, 1e-4f);
@@ -181,6 +185,7 @@ TEST(SaveGameFormatRead, OldFormFloatsOfOptions)
 
 TEST(SaveGameFormatRead, OldFormScalarsOfSlot1KeepSignAndWidth)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("Slot1-4.27.sav");
 	const std::vector<FProperty>& Properties = Data.Properties;
 	EXPECT_EQ(Get(Properties, "u8_test").UInt, 0x81u);
@@ -199,6 +204,7 @@ TEST(SaveGameFormatRead, OldFormScalarsOfSlot1KeepSignAndWidth)
 
 TEST(SaveGameFormatRead, OldFormStructsAreTaggedOrBinaryByName)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("Slot1-4.27.sav");
 
 	const FProperty& Tagged = Get(Data.Properties, "struct_property");
@@ -218,6 +224,7 @@ TEST(SaveGameFormatRead, OldFormStructsAreTaggedOrBinaryByName)
 
 TEST(SaveGameFormatRead, OldFormContainersAreKeptWholeWithTheirInnerType)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("Slot1-4.27.sav");
 	const struct
 	{
@@ -245,6 +252,7 @@ TEST(SaveGameFormatRead, OldFormContainersAreKeptWholeWithTheirInnerType)
 
 TEST(SaveGameFormatRead, FloatsAndBoolsInsideStructsOfSettings)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("SettingsStruct-5.3.sav");
 
 	const FProperty& Audio = Get(Data.Properties, "AudioSettings");
@@ -274,6 +282,7 @@ TEST(SaveGameFormatRead, FloatsAndBoolsInsideStructsOfSettings)
 
 TEST(SaveGameFormatRead, NewFormScalarsOfCompleteTypeName)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("CompleteTypeName-5.6.sav");
 	EXPECT_EQ(Get(Data.Properties, "AreaName").String, "00_Hubworld");
 	EXPECT_EQ(Get(Data.Properties, "SavesCount").Int, 51);
@@ -284,6 +293,7 @@ TEST(SaveGameFormatRead, NewFormScalarsOfCompleteTypeName)
 
 TEST(SaveGameFormatRead, NewFormStructTakesNameAndPackageFromTheTypeTree)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("CompleteTypeName-5.6.sav");
 	const FProperty& Timestamp = Get(Data.Properties, "LastSavedTimestamp");
 	EXPECT_EQ(Timestamp.StructName, "DateTime");
@@ -296,6 +306,7 @@ TEST(SaveGameFormatRead, NewFormStructTakesNameAndPackageFromTheTypeTree)
 
 TEST(SaveGameFormatRead, NewFormContainersKeepTheirWholeTypeTree)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	const FSaveGameData Data = ReadTestFile("CompleteTypeName-5.6.sav");
 	const FProperty& Tools = Get(Data.Properties, "Tools");
 	const FTypeName StructNode{"struct_tools", {{"/Game/DrainSim/Blueprints/Whiteboard/Widget/struct_tools", {}}}};

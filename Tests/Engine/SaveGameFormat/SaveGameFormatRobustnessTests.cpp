@@ -14,19 +14,10 @@ using namespace SaveGameFormatTest;
 
 namespace
 {
-	struct FNamedFile
+	// Never an empty list, whatever is at hand.
+	std::vector<FSampleFile> LoadAllFiles()
 	{
-		std::string Name;
-		std::vector<uint8_t> Bytes;
-	};
-
-	std::vector<FNamedFile> LoadAllFiles()
-	{
-		std::vector<FNamedFile> Files;
-		for (const char* FileName : TestFileNames)
-		{
-			Files.push_back({FileName, LoadTestFile(FileName)});
-		}
+		std::vector<FSampleFile> Files = LoadSampleFiles();
 		Files.push_back({"written sample", Write(MakeSampleSaveGame())});
 		return Files;
 	}
@@ -146,7 +137,8 @@ TEST_P(FCorruptionTest, IsRejectedWithItsReason)
 	std::vector<uint8_t> Bytes;
 	if (Case.FileName != nullptr)
 	{
-		Bytes = LoadTestFile(Case.FileName);
+		SKIP_WITHOUT_ENGINE_SAVE_FILES();
+		Bytes = LoadEngineFile(Case.FileName);
 	}
 	Case.Corrupt(Bytes);
 
@@ -164,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Corruptions, FCorruptionTest, testing::ValuesIn(GetCorr
 
 TEST(SaveGameFormatRobustness, EveryTruncationIsRejectedOrReadCleanly)
 {
-	for (const FNamedFile& File : LoadAllFiles())
+	for (const FSampleFile& File : LoadAllFiles())
 	{
 		SCOPED_TRACE(File.Name);
 		ASSERT_GT(File.Bytes.size(), 4u);
@@ -194,7 +186,7 @@ TEST(SaveGameFormatRobustness, EveryTruncationIsRejectedOrReadCleanly)
 
 TEST(SaveGameFormatRobustness, RandomAndMutatedBytesNeverFault)
 {
-	const std::vector<FNamedFile> Files = LoadAllFiles();
+	const std::vector<FSampleFile> Files = LoadAllFiles();
 	std::mt19937 Random(20240611);
 	auto Below = [&Random](size_t Bound)
 	{ return std::uniform_int_distribution<size_t>(0, Bound - 1)(Random); };
@@ -319,9 +311,10 @@ TEST(SaveGameFormatRobustness, NewFormNestedFailureNamesTheWholePath)
 
 TEST(SaveGameFormatRobustness, OldFormStructThatIsNotTaggedIsKeptOpaque)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	// Old tags do not say whether a struct serialized itself, so one whose bytes do not read as tags stays
 	// raw while the rest of the slot is still decoded.
-	std::vector<uint8_t> Bytes = LoadTestFile("SettingsStruct-5.3.sav");
+	std::vector<uint8_t> Bytes = LoadEngineFile("SettingsStruct-5.3.sav");
 	Bytes[OldTagSizeOffset(Bytes, "UseDarkMode") + 8] = 2;
 
 	const FSaveGameData Data = ReadOrFail(Bytes);

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace SaveGameFormatTest
 {
-	std::vector<uint8_t> LoadTestFile(const std::string& FileName)
+	std::vector<FSampleFile> LoadSampleFiles()
 	{
-		const std::string Path = std::string(TESSARYN_TESTDATA_DIR) + "/gvas/" + FileName;
-		std::ifstream File(Path, std::ios::binary);
-		EXPECT_TRUE(File.good()) << "cannot open " << Path;
-		return std::vector<uint8_t>(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+		std::vector<FSampleFile> Files = {{SaveFiles::OwnSettingsFileName, SaveFiles::LoadOwnFile(SaveFiles::OwnSettingsFileName)}};
+		if (SaveFiles::HaveEngineFiles())
+		{
+			for (const char* FileName : SaveFiles::EngineFileNames)
+			{
+				Files.push_back({FileName, LoadEngineFile(FileName)});
+			}
+		}
+		return Files;
 	}
 
 	SaveGameFormat::FSaveGameData ReadOrFail(const std::vector<uint8_t>& Bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SaveFiles.h"
 #include "SaveGameFormat.h"
 
 #include <cstdint>
@@ -9,15 +10,16 @@
 
 namespace SaveGameFormatTest
 {
-	// The slot files written by real engine builds, as README.md beside them lists them.
-	inline const char* const TestFileNames[] = {
-		"Options-4.25.sav",
-		"Slot1-4.27.sav",
-		"SettingsStruct-5.3.sav",
-		"CompleteTypeName-5.6.sav",
+	using SaveFiles::LoadEngineFile;
+
+	struct FSampleFile
+	{
+		std::string Name;
+		std::vector<uint8_t> Bytes;
 	};
 
-	std::vector<uint8_t> LoadTestFile(const std::string& FileName);
+	// The slot files at hand: our own always, the engine-written ones where they are.
+	std::vector<FSampleFile> LoadSampleFiles();
 
 	// Reads Bytes and records a test failure with the reader's reason when it refuses them.
 	SaveGameFormat::FSaveGameData ReadOrFail(const std::vector<uint8_t>& Bytes);

@@ -310,8 +310,9 @@ TEST(SaveGameFormatWrite, StringsAreAsciiBytesOrUtf16LikeTheEngine)
 
 TEST(SaveGameFormatWrite, VersionFieldsOfTheGivenHeaderAreReplaced)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	// A 4.25 slot written again is a 5.4 slot: the old version numbers would send readers to the old tag form.
-	const FSaveGameData Old = ReadOrFail(LoadTestFile("Options-4.25.sav"));
+	const FSaveGameData Old = ReadOrFail(LoadEngineFile("Options-4.25.sav"));
 	const FSaveGameData Resaved = ReadOrFail(Write(Old));
 	FHeader Expected = MakeDefaultHeader(Old.Header.SaveGameClassPath);
 	Expected.CustomVersions = Old.Header.CustomVersions;
@@ -321,8 +322,9 @@ TEST(SaveGameFormatWrite, VersionFieldsOfTheGivenHeaderAreReplaced)
 
 TEST(SaveGameFormatWrite, EngineTagsAreReproducedByteForByte)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	// The 5.6 slot has the tag form 5.4 introduced: everything after its header must come out unchanged.
-	const std::vector<uint8_t> Original = LoadTestFile("CompleteTypeName-5.6.sav");
+	const std::vector<uint8_t> Original = LoadEngineFile("CompleteTypeName-5.6.sav");
 	const FSaveGameData Data = ReadOrFail(Original);
 	const std::vector<uint8_t> Written = Write(Data);
 
@@ -336,8 +338,9 @@ TEST(SaveGameFormatWrite, EngineTagsAreReproducedByteForByte)
 
 TEST(SaveGameFormatWrite, TypeTreesHaveTheEngineShapes)
 {
+	SKIP_WITHOUT_ENGINE_SAVE_FILES();
 	// Each tree written here must appear as it is in the engine-written 5.6 slot.
-	const std::vector<uint8_t> Engine = LoadTestFile("CompleteTypeName-5.6.sav");
+	const std::vector<uint8_t> Engine = LoadEngineFile("CompleteTypeName-5.6.sav");
 
 	FProperty Enum = MakeProperty("OverlayStates", EValueType::Enum);
 	Enum.EnumName = "EALSOverlayState";
@@ -365,13 +368,21 @@ TEST(SaveGameFormatWrite, TypeTreesHaveTheEngineShapes)
 	}
 }
 
-TEST(SaveGameFormatWrite, ResavingAnyEngineSlotIsStableAndKeepsItsValues)
+TEST(SaveGameFormatWrite, OurSettingsSlotIsWrittenByteForByteAsBefore)
 {
-	for (const char* FileName : TestFileNames)
+	// The fixture other tests lean on is what this writer makes: a change of layout shows here first.
+	FProperty Volume = MakeProperty("MasterVolume", EValueType::Float);
+	Volume.Float = 0.6f;
+	EXPECT_EQ(Write(MakeSlot({Volume})), SaveFiles::LoadOwnFile(SaveFiles::OwnSettingsFileName));
+}
+
+TEST(SaveGameFormatWrite, ResavingAnySampleSlotIsStableAndKeepsItsValues)
+{
+	for (const FSampleFile& File : LoadSampleFiles())
 	{
-		SCOPED_TRACE(FileName);
-		FSaveGameData Original = ReadOrFail(LoadTestFile(FileName));
-		ExpectResaveIsStable(Original, FileName);
+		SCOPED_TRACE(File.Name);
+		FSaveGameData Original = ReadOrFail(File.Bytes);
+		ExpectResaveIsStable(Original, File.Name);
 		const FSaveGameData Resaved = ReadOrFail(Write(Original));
 		FillWrittenDefaults(Original.Properties);
 		EXPECT_EQ(Resaved.Properties, Original.Properties);
