@@ -150,15 +150,18 @@ TEST(Settings, AnUnreadableSlotIsKeptAsideAndReplacedByFreshSettings)
 	EXPECT_FLOAT_EQ(StoredVolume(Session.SlotFile(TEXT("Settings"))), 0.25f);
 }
 
-TEST(Settings, ASlotOfAnotherSaveGameClassCountsAsMissing)
+TEST(Settings, ASlotOfAnotherSaveGameClassIsKeptAsideAndReplacedByFreshSettings)
 {
 	FGameSession Session;
 	SaveGameFormat::FSaveGameData Data;
 	Data.Header = SaveGameFormat::MakeDefaultHeader("/Script/Tessaryn.Progress_SaveGame");
-	WriteBytes(Session.SlotFile(TEXT("Settings")), SaveGameFormat::Write(Data));
+	const std::vector<uint8_t> Progress = SaveGameFormat::Write(Data);
+	WriteBytes(Session.SlotFile(TEXT("Settings")), Progress);
 	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 	EXPECT_FLOAT_EQ(Session.GameInstance()->GetMasterVolume(), 0.25f);
+	EXPECT_TRUE(Session.Log().Contains(TEXT("LogSaveGame: Load Settings failed: holds Progress_SaveGame, not Settings_SaveGame"))) << *Session.Log().GetText();
 	EXPECT_FLOAT_EQ(StoredVolume(Session.SlotFile(TEXT("Settings"))), 0.25f);
+	EXPECT_EQ(ReadBytes(Session.SlotFile(TEXT("Settings")).string() + ".unreadable"), Progress) << "the other slot survives";
 }
 
 TEST_P(SetMasterVolumeTest, ClampsStoresAppliesSavesAndAnnounces)

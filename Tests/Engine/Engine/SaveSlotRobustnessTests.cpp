@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -72,15 +73,15 @@ namespace
 	{
 	protected:
 		// Loads the slot, whose file holds OnDisk, and expects the clean failure: null, the reason in
-		// the log, the file untouched and a copy of it beside the slot.
+		// the log, and the file whole, moved out of the way of the next save.
 		void ExpectLoadFailsCleanly(const std::vector<uint8_t>& OnDisk, const char* Why)
 		{
 			FLogCapture Capture;
 			EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr);
 			const FString Line = FString(TEXT("LogSaveGame: Load Settings failed: ")) + Why;
 			EXPECT_TRUE(Capture.Contains(*Line)) << *(TEXT("expected ") + Line + TEXT(" in\n") + Capture.GetText());
-			EXPECT_EQ(ReadBytes(SlotFile(Slot)), OnDisk);
 			EXPECT_EQ(ReadBytes(UnreadableFile(Slot)), OnDisk);
+			EXPECT_EQ(ListFiles(SaveGamesDir()), std::vector<std::string>{"Settings.sav.unreadable"});
 		}
 	};
 } // namespace
@@ -142,14 +143,15 @@ TEST_P(FSaveSlotTruncationTest, EveryCutFailsCleanlyButTheOneThatDropsOnlyTheTra
 	FLogCapture Capture;
 	for (size_t Length = Whole.size() - 1; Length != (size_t)-1; --Length)
 	{
-		Fs::resize_file(SlotFile(Slot), Length);
+		const std::vector<uint8_t> Cut(Whole.begin(), Whole.begin() + (std::ptrdiff_t)Length);
+		Fs::remove(UnreadableFile(Slot));
+		PlaceSlot(Slot, Cut);
 		Capture.Clear();
 		const USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0);
-		std::error_code Error;
 		bool bClean = Loaded != nullptr;
 		if (Length != WithoutTrailer)
 		{
-			bClean = Loaded == nullptr && Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")) == 1 && Fs::file_size(UnreadableFile(Slot), Error) == Length;
+			bClean = Loaded == nullptr && Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")) == 1 && !Fs::exists(SlotFile(Slot)) && ReadBytes(UnreadableFile(Slot)) == Cut;
 		}
 		if (!bClean && ++Failures <= 5)
 		{
@@ -178,10 +180,12 @@ TEST_F(FSaveSlotRobustnessTest, RandomBytesNeverLoad)
 			std::copy(Magic.begin(), Magic.end(), Bytes.begin());
 		}
 		PlaceSlot(Slot, Bytes);
+		Fs::remove(UnreadableFile(Slot));
 		FLogCapture Capture;
 		ASSERT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr) << "round " << Round;
 		ASSERT_EQ(Capture.Count(TEXT("LogSaveGame: Load Settings failed: ")), 1) << "round " << Round;
 		ASSERT_EQ(ReadBytes(UnreadableFile(Slot)), Bytes) << "round " << Round;
+		ASSERT_FALSE(Fs::exists(SlotFile(Slot))) << "round " << Round;
 	}
 }
 
@@ -281,18 +285,24 @@ TEST_P(FSaveSlotBadFileTest, LoadFailsWithTheReasonAndKeepsACopy)
 
 INSTANTIATE_TEST_SUITE_P(Files, FSaveSlotBadFileTest, testing::ValuesIn(GetBadFileCases()), NameOfBadFileCase);
 
-TEST_F(FSaveSlotRobustnessTest, OversizedFileIsRefusedBeforeItIsRead)
+TEST_F(FSaveSlotRobustnessTest, OversizedFileIsRefusedBeforeItIsReadAndKeptAsideWithoutACopy)
 {
 	SaveSampleSlot(Slot);
-	// Sparse: the size is what is refused, so no 64 MiB need be written.
-	const uintmax_t Size = Gvas::MaxFileSize + 1;
+	// Sparse: the size is what is refused, so no 2 GiB need be written.
+	const uintmax_t Size = uintmax_t(2) << 30;
 	Fs::resize_file(SlotFile(Slot), Size);
+	struct stat Before;
+	ASSERT_EQ(::stat(SlotFile(Slot).c_str(), &Before), 0);
 	FLogCapture Capture;
 	EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT(Slot), 0), nullptr);
 	const FString Line = FString::Printf(TEXT("LogSaveGame: Load Settings failed: file of %llu bytes is too large"), (unsigned long long)Size);
 	EXPECT_TRUE(Capture.Contains(*Line)) << *Capture.GetText();
-	EXPECT_EQ(Fs::file_size(SlotFile(Slot)), Size);
-	EXPECT_TRUE(Fs::exists(UnreadableFile(Slot)));
+	// The very same file under its new name: renamed, not copied.
+	struct stat After;
+	ASSERT_EQ(::stat(UnreadableFile(Slot).c_str(), &After), 0);
+	EXPECT_EQ(After.st_ino, Before.st_ino);
+	EXPECT_EQ((uintmax_t)After.st_size, Size);
+	EXPECT_EQ(ListFiles(SaveGamesDir()), std::vector<std::string>{"Settings.sav.unreadable"});
 }
 
 TEST_F(FSaveSlotRobustnessTest, SaveAfterAFailedLoadKeepsTheUnreadableData)
@@ -340,18 +350,12 @@ namespace
 		*Out << Case.Label;
 	}
 
-	void MakeTheTemporaryPathAFolder(const Fs::path& Dir)
-	{
-		Fs::create_directory(Dir / ("Settings.sav.tmp" + std::to_string(::getpid())));
-	}
-
 	void MakeTheFolderReadOnly(const Fs::path& Dir)
 	{
 		Fs::permissions(Dir, Fs::perms::owner_read | Fs::perms::owner_exec);
 	}
 
 	const FBlockedWriteCase BlockedWriteCases[] = {
-		{"TemporaryPathIsAFolder", false, &MakeTheTemporaryPathAFolder},
 		{"FolderIsReadOnly", true, &MakeTheFolderReadOnly},
 	};
 

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogSaveGame, Log, All);
 
@@ -333,35 +335,199 @@ namespace
 		return false;
 	}
 
+	FString ErrorText(int Error)
+	{
+		return FString(std::strerror(Error));
+	}
+
 	bool ReadWholeFile(const Fs::path& Path, std::vector<uint8_t>& OutBytes, FString& OutWhy)
 	{
-		std::error_code Error;
-		const uintmax_t Size = Fs::file_size(Path, Error);
-		if (Error)
+		// Non-blocking, and only a regular file is read: a pipe put in the slot's place cannot hang the game.
+		const int File = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		if (File < 0)
 		{
-			OutWhy = TEXT("cannot read the file");
+			OutWhy = TEXT("cannot read the file: ") + ErrorText(errno);
 			return false;
 		}
-		if (Size > MaxFileSize)
+		struct stat Status;
+		if (::fstat(File, &Status) != 0 || !S_ISREG(Status.st_mode))
 		{
-			OutWhy = FString::Printf(TEXT("file of %llu bytes is too large"), (unsigned long long)Size);
+			::close(File);
+			OutWhy = TEXT("not a regular file");
 			return false;
 		}
-		std::ifstream Stream(Path, std::ios::binary);
-		OutBytes.resize((size_t)Size);
-		if (!Stream.read(reinterpret_cast<char*>(OutBytes.data()), (std::streamsize)Size))
+		if ((uintmax_t)Status.st_size > MaxFileSize)
 		{
-			OutWhy = TEXT("cannot read the file");
+			::close(File);
+			OutWhy = FString::Printf(TEXT("file of %llu bytes is too large"), (unsigned long long)Status.st_size);
 			return false;
 		}
+		OutBytes.resize((size_t)Status.st_size);
+		size_t Done = 0;
+		while (Done < OutBytes.size())
+		{
+			const ssize_t Count = ::read(File, OutBytes.data() + Done, OutBytes.size() - Done);
+			if (Count < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Count < 0)
+			{
+				OutWhy = TEXT("cannot read the file: ") + ErrorText(errno);
+				::close(File);
+				return false;
+			}
+			if (Count == 0)
+			{
+				break;
+			}
+			Done += (size_t)Count;
+		}
+		::close(File);
+		OutBytes.resize(Done);
 		return true;
 	}
 
-	/** Keeps a slot file we could not read beside the slot, so the next save destroys no player data. */
-	void KeepUnreadableFile(const Fs::path& Path)
+	/** A rename that fails with EEXIST instead of replacing whatever has the name already: a file, a folder or a link. */
+	bool RenameWithoutReplacing(const Fs::path& From, const Fs::path& To)
 	{
+		if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0)
+		{
+			return true;
+		}
+		if (errno != EINVAL && errno != ENOSYS)
+		{
+			return false;
+		}
+		// A file system without that flag: a hard link cannot replace anything either.
+		if (::link(From.c_str(), To.c_str()) != 0)
+		{
+			return false;
+		}
+		::unlink(From.c_str());
+		return true;
+	}
+
+	// When a name beside the slot is taken, ".1", ".2" ... up to this are tried before giving up.
+	constexpr int32 MaxNameNumber = 999;
+
+	/**
+	 * Moves a slot file the game cannot use out of the way, so that saving destroys no player data: to
+	 * "<Slot>.sav.unreadable", or ".unreadable.1", ".2" ... when that is taken. A rename, never a copy: it
+	 * needs no read permission and no disk space, and never leaves half a file.
+	 */
+	bool KeepAside(const Fs::path& Path, FString& OutWhy)
+	{
+		for (int32 Number = 0; Number <= MaxNameNumber; ++Number)
+		{
+			const std::string Suffix = Number == 0 ? ".unreadable" : ".unreadable." + std::to_string(Number);
+			if (RenameWithoutReplacing(Path, Fs::path(Path.string() + Suffix)))
+			{
+				return true;
+			}
+			if (errno != EEXIST)
+			{
+				OutWhy = ErrorText(errno);
+				return false;
+			}
+		}
+		OutWhy = FString::Printf(TEXT("every name up to %s.unreadable.%d is taken"), Path.filename().c_str(), MaxNameNumber);
+		return false;
+	}
+
+	/** What this run knows of one slot file; kept by the file's path, so that each saved folder has its own. */
+	struct FSlotRecord
+	{
+		// The save game class the file held when this run last read or wrote it ("" when unknown).
+		FString ClassPath;
+		// Why the unusable file could not be kept aside; while set, nothing is saved over it.
+		FString WhyNotKeptAside;
+		bool bSkipLogged = false;
+	};
+
+	FSlotRecord& RecordOf(const Fs::path& Path)
+	{
+		static TMap<FString, FSlotRecord> Records;
+		return Records.FindOrAdd(FString(Path.string()));
+	}
+
+	void KeepAsideOrHold(const Fs::path& Path, FSlotRecord& Record)
+	{
+		Record.ClassPath.Empty();
+		FString Why;
+		if (KeepAside(Path, Why))
+		{
+			Record.WhyNotKeptAside.Empty();
+		}
+		else
+		{
+			Record.WhyNotKeptAside = Why;
+		}
+	}
+
+	FString ShortClassName(const FString& ClassPath)
+	{
+		const size_t Dot = ClassPath.ToStdString().rfind('.');
+		return Dot == std::string::npos ? ClassPath : FString(ClassPath.ToStdString().substr(Dot + 1));
+	}
+
+	/**
+	 * A slot read in this run as a save game of one class is about to take one of another: what it held
+	 * was no use to the game, which made a fresh object instead. Kept aside like an unreadable slot. Only
+	 * now can it show: loading a slot does not say which class the caller wants.
+	 */
+	void KeepAsideIfOfAnotherClass(const FString& SlotName, const Fs::path& Path, const UClass* Class, FSlotRecord& Record)
+	{
+		const FString ClassPath = Class->GetPathName();
 		std::error_code Error;
-		Fs::copy_file(Path, Fs::path(Path.string() + ".unreadable"), Fs::copy_options::overwrite_existing, Error);
+		if (Record.ClassPath.IsEmpty() || Record.ClassPath == ClassPath || !Fs::exists(Fs::symlink_status(Path, Error)))
+		{
+			return;
+		}
+		UE_LOG(LogSaveGame, Warning, TEXT("Load %s failed: holds %s, not %s"), *SlotName, *ShortClassName(Record.ClassPath), *Class->GetName());
+		KeepAsideOrHold(Path, Record);
+	}
+
+	/** Creates the temporary file beside the slot: always a new file, never one that is there, never through a link. */
+	int CreateTemporaryFile(const Fs::path& Path, std::string& OutTempPath, FString& OutWhy)
+	{
+		const std::string Base = Path.string() + ".tmp" + std::to_string(::getpid());
+		for (int32 Number = 0; Number <= MaxNameNumber; ++Number)
+		{
+			OutTempPath = Number == 0 ? Base : Base + "." + std::to_string(Number);
+			const int File = ::open(OutTempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+			if (File >= 0)
+			{
+				return File;
+			}
+			if (errno != EEXIST)
+			{
+				OutWhy = FString::Printf(TEXT("cannot create %s: %s"), OutTempPath.c_str(), std::strerror(errno));
+				return -1;
+			}
+		}
+		OutWhy = FString::Printf(TEXT("every name up to %s is taken"), OutTempPath.c_str());
+		return -1;
+	}
+
+	bool WriteAll(int File, const std::vector<uint8_t>& Bytes, FString& OutWhy)
+	{
+		size_t Written = 0;
+		while (Written < Bytes.size())
+		{
+			const ssize_t Count = ::write(File, Bytes.data() + Written, Bytes.size() - Written);
+			if (Count < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Count <= 0)
+			{
+				OutWhy = TEXT("write failed: ") + ErrorText(Count < 0 ? errno : ENOSPC);
+				return false;
+			}
+			Written += (size_t)Count;
+		}
+		return true;
 	}
 
 	/** Writes beside the slot, flushes to disk, then renames over it: a crash never leaves a torn slot. */
@@ -369,29 +535,22 @@ namespace
 	{
 		std::error_code Error;
 		Fs::create_directories(Path.parent_path(), Error);
-		const std::string TempPath = Path.string() + FString::Printf(TEXT(".tmp%d"), (int32)getpid()).ToStdString();
-		const int File = ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-		if (File < 0)
+		if (Error)
 		{
-			OutWhy = FString::Printf(TEXT("cannot create %s: %s"), TempPath.c_str(), std::strerror(errno));
+			OutWhy = FString::Printf(TEXT("cannot create the folder %s: %s"), Path.parent_path().c_str(), Error.message().c_str());
 			return false;
 		}
-		size_t Written = 0;
-		while (Written < Bytes.size())
+		std::string TempPath;
+		const int File = CreateTemporaryFile(Path, TempPath, OutWhy);
+		if (File < 0)
 		{
-			const ssize_t Count = ::write(File, Bytes.data() + Written, Bytes.size() - Written);
-			if (Count <= 0)
-			{
-				if (Count < 0 && errno == EINTR)
-				{
-					continue;
-				}
-				OutWhy = FString::Printf(TEXT("write failed: %s"), std::strerror(errno));
-				::close(File);
-				::unlink(TempPath.c_str());
-				return false;
-			}
-			Written += (size_t)Count;
+			return false;
+		}
+		if (!WriteAll(File, Bytes, OutWhy))
+		{
+			::close(File);
+			::unlink(TempPath.c_str());
+			return false;
 		}
 		// Closed whether or not the flush worked: a failed fsync must not leak the descriptor.
 		const bool bFlushed = ::fsync(File) == 0;
@@ -399,13 +558,14 @@ namespace
 		const bool bClosed = ::close(File) == 0;
 		if (!bFlushed || !bClosed)
 		{
-			OutWhy = FString::Printf(TEXT("flush failed: %s"), std::strerror(bFlushed ? errno : FlushError));
+			OutWhy = TEXT("flush failed: ") + ErrorText(bFlushed ? errno : FlushError);
 			::unlink(TempPath.c_str());
 			return false;
 		}
+		// Replaces the name only: a link in the slot's place is replaced, never written through.
 		if (std::rename(TempPath.c_str(), Path.c_str()) != 0)
 		{
-			OutWhy = FString::Printf(TEXT("rename failed: %s"), std::strerror(errno));
+			OutWhy = TEXT("rename failed: ") + ErrorText(errno);
 			::unlink(TempPath.c_str());
 			return false;
 		}
@@ -417,6 +577,55 @@ namespace
 			::close(Folder);
 		}
 		return true;
+	}
+
+	FSaveGameData ExportSaveGame(const USaveGame* SaveGameObject)
+	{
+		FSaveGameData Data;
+		Data.Header = MakeDefaultHeader(SaveGameObject->GetClass()->GetPathName().ToStdString());
+		for (::FProperty* Property : SaveGameObject->GetClass()->GetPropertyLink())
+		{
+			SaveGameFormat::FProperty Stored;
+			if (Property->HasAnyPropertyFlags(CPF_SaveGame) && ExportValue(Property, Property->ContainerPtrToValuePtr<void>(SaveGameObject), Stored))
+			{
+				Data.Properties.push_back(std::move(Stored));
+			}
+		}
+		return Data;
+	}
+
+	/** Reads the slot's file into a new object of the class it names; null with the reason when it cannot. */
+	USaveGame* ImportSaveGame(const Fs::path& Path, FString& OutWhy)
+	{
+		std::vector<uint8_t> Bytes;
+		if (!ReadWholeFile(Path, Bytes, OutWhy))
+		{
+			return nullptr;
+		}
+		FSaveGameData Data;
+		std::string ReadError;
+		if (!Read(Bytes.data(), Bytes.size(), Data, ReadError))
+		{
+			OutWhy = FString(ReadError);
+			return nullptr;
+		}
+		UClass* Class = FindClassByPath(FString(Data.Header.SaveGameClassPath));
+		if (!Class || !Class->IsChildOf(USaveGame::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			OutWhy = FString::Printf(TEXT("unknown save game class %s"), Data.Header.SaveGameClassPath.c_str());
+			return nullptr;
+		}
+		// Made from the class defaults, then the stored values: what the slot lacks keeps its default.
+		USaveGame* SaveGame = NewObject<USaveGame>(GetTransientPackage(), Class);
+		for (const SaveGameFormat::FProperty& Stored : Data.Properties)
+		{
+			::FProperty* Property = Class->FindPropertyByName(FName(FString(Stored.Name)));
+			if (Property && Property->HasAnyPropertyFlags(CPF_SaveGame) && Stored.ArrayIndex == 0)
+			{
+				ImportValue(Property, Property->ContainerPtrToValuePtr<void>(SaveGame), Stored);
+			}
+		}
+		return SaveGame;
 	}
 } // namespace
 
@@ -440,18 +649,22 @@ bool UGameplayStatics::SaveGameToSlot(USaveGame* SaveGameObject, const FString& 
 	}
 	else if (IsValidSlotName(SlotName, Why))
 	{
-		FSaveGameData Data;
-		Data.Header = MakeDefaultHeader(SaveGameObject->GetClass()->GetPathName().ToStdString());
-		for (::FProperty* Property : SaveGameObject->GetClass()->GetPropertyLink())
+		const Fs::path Path = SlotPath(SlotName);
+		FSlotRecord& Record = RecordOf(Path);
+		KeepAsideIfOfAnotherClass(SlotName, Path, SaveGameObject->GetClass(), Record);
+		if (!Record.WhyNotKeptAside.IsEmpty())
 		{
-			SaveGameFormat::FProperty Stored;
-			if (Property->HasAnyPropertyFlags(CPF_SaveGame) && ExportValue(Property, Property->ContainerPtrToValuePtr<void>(SaveGameObject), Stored))
+			// The slot holds what the game could not use and could not move: writing would destroy it.
+			if (!Record.bSkipLogged)
 			{
-				Data.Properties.push_back(std::move(Stored));
+				Record.bSkipLogged = true;
+				UE_LOG(LogSaveGame, Warning, TEXT("Save %s skipped: %s could not be kept aside: %s"), *SlotName, Path.filename().c_str(), *Record.WhyNotKeptAside);
 			}
+			return false;
 		}
-		if (WriteAtomically(SlotPath(SlotName), Write(Data), Why))
+		if (WriteAtomically(Path, Write(ExportSaveGame(SaveGameObject)), Why))
 		{
+			Record.ClassPath = SaveGameObject->GetClass()->GetPathName();
 			UE_LOG(LogSaveGame, Log, TEXT("Save %s"), *SlotName);
 			return true;
 		}
@@ -482,35 +695,15 @@ USaveGame* UGameplayStatics::LoadGameFromSlot(const FString& SlotName, const int
 	{
 		return Fail(TEXT("no such slot"));
 	}
-	std::vector<uint8_t> Bytes;
-	FSaveGameData Data;
-	std::string ReadError;
-	if (!ReadWholeFile(Path, Bytes, Why))
+	FSlotRecord& Record = RecordOf(Path);
+	USaveGame* SaveGame = ImportSaveGame(Path, Why);
+	if (!SaveGame)
 	{
-		KeepUnreadableFile(Path);
-		return Fail(Why);
+		Fail(Why);
+		KeepAsideOrHold(Path, Record);
+		return nullptr;
 	}
-	if (!Read(Bytes.data(), Bytes.size(), Data, ReadError))
-	{
-		KeepUnreadableFile(Path);
-		return Fail(FString(ReadError));
-	}
-	UClass* Class = FindClassByPath(FString(Data.Header.SaveGameClassPath));
-	if (!Class || !Class->IsChildOf(USaveGame::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
-	{
-		KeepUnreadableFile(Path);
-		return Fail(FString::Printf(TEXT("unknown save game class %s"), Data.Header.SaveGameClassPath.c_str()));
-	}
-	// Made from the class defaults, then the stored values: what the slot lacks keeps its default.
-	USaveGame* SaveGame = NewObject<USaveGame>(GetTransientPackage(), Class);
-	for (const SaveGameFormat::FProperty& Stored : Data.Properties)
-	{
-		::FProperty* Property = Class->FindPropertyByName(FName(FString(Stored.Name)));
-		if (Property && Property->HasAnyPropertyFlags(CPF_SaveGame) && Stored.ArrayIndex == 0)
-		{
-			ImportValue(Property, Property->ContainerPtrToValuePtr<void>(SaveGame), Stored);
-		}
-	}
+	Record.ClassPath = SaveGame->GetClass()->GetPathName();
 	UE_LOG(LogSaveGame, Log, TEXT("Load %s"), *SlotName);
 	return SaveGame;
 }
