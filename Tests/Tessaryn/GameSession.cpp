@@ -20,6 +20,7 @@ bool FTestContent::bGameplayModDuringInit = true;
 bool FTestContent::bSettingsEmptyDuringInit = false;
 int32 FTestContent::GameStateBroadcasts = 0;
 TArray<float> FTestContent::SoundBroadcasts;
+float FTestContent::VolumeDuringInit = -1.0f;
 
 void FTestContent::Reset()
 {
@@ -29,6 +30,7 @@ void FTestContent::Reset()
 	bSettingsEmptyDuringInit = false;
 	GameStateBroadcasts = 0;
 	SoundBroadcasts.Reset();
+	VolumeDuringInit = -1.0f;
 }
 
 static UObject* PropertyObject(UObject* Owner, const TCHAR* Name)
@@ -80,6 +82,14 @@ void FTestContent::Define()
 	// One that keeps no settings slot.
 	Content.Class(TEXT("/Game/Tests/BP_NoSlotGameInstance.BP_NoSlotGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
 		.Default(TEXT("SaveSlotSettings"), TEXT(""));
+	// One whose Init event uses the volume before the settings exist.
+	Content.Class(TEXT("/Game/Tests/BP_EarlyVolumeGameInstance.BP_EarlyVolumeGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
+		.Event(TEXT("ReceiveInit"), [](FContentCall& Call, UQuorvane_GameInstance* Self)
+			   {
+			Call.Parent();
+			VolumeDuringInit = Self->GetMasterVolume();
+			Self->SetMasterVolume(0.9f);
+			Self->ApplySettings(); });
 	(void)Base;
 }
 

@@ -50,5 +50,6 @@ struct FTestContent
 	static bool bSettingsEmptyDuringInit;
 	static int32 GameStateBroadcasts;
 	static TArray<float> SoundBroadcasts;
+	static float VolumeDuringInit;
 	static void Reset();
 };

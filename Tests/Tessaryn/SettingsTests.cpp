@@ -164,6 +164,26 @@ TEST(Settings, ASlotOfAnotherSaveGameClassIsKeptAsideAndReplacedByFreshSettings)
 	EXPECT_EQ(ReadBytes(Session.SlotFile(TEXT("Settings")).string() + ".unreadable"), Progress) << "the other slot survives";
 }
 
+TEST(Settings, VolumeCallsFromTheInitEventWarnAndChangeNothing)
+{
+	FGameSession Session(TEXT("/Game/Tests/BP_EarlyVolumeGameInstance.BP_EarlyVolumeGameInstance_C"));
+	StoreVolume(Session, 0.8f);
+	const std::vector<uint8_t> Stored = ReadBytes(Session.SlotFile(TEXT("Settings")));
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+
+	EXPECT_FLOAT_EQ(FTestContent::VolumeDuringInit, 0.5f) << "the settings class default";
+	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogTessaryn"))),
+			  TArray<FString>({TEXT("GetMasterVolume called before the settings are loaded: answering the class default"),
+							   TEXT("SetMasterVolume called before the settings are loaded: the volume is not changed"),
+							   TEXT("ApplySettings called before the settings are loaded: nothing is applied, saved or announced")}));
+	// Then start-up goes on as ever: the stored volume, applied, saved once and announced once.
+	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogSaveGame"))), TArray<FString>({TEXT("Load Settings"), TEXT("Save Settings")}));
+	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogAudio"))), TArray<FString>({TEXT("Override TestMix TestMaster volume 0.8")}));
+	EXPECT_EQ(FTestContent::SoundBroadcasts, (TArray<float>{0.8f}));
+	EXPECT_FLOAT_EQ(Session.GameInstance()->GetMasterVolume(), 0.8f);
+	EXPECT_EQ(ReadBytes(Session.SlotFile(TEXT("Settings"))), Stored);
+}
+
 TEST_P(SetMasterVolumeTest, ClampsStoresAppliesSavesAndAnnounces)
 {
 	FGameSession Session;

@@ -4,7 +4,25 @@
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundClass.h"
 #include "Sound/SoundMix.h"
+#include "UObject/UObjectGlobals.h"
 #include "framework/Settings_SaveGame.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogTessaryn, Log, All);
+
+namespace
+{
+	// The content's Init event runs before LoadSettings has made the settings; a volume call made there
+	// must not read a null object. True, with a warning naming the call, when there are none yet.
+	bool WarnIfNoSettings(const USettings_SaveGame* Settings, const TCHAR* FunctionName, const TCHAR* Outcome)
+	{
+		if (Settings)
+		{
+			return false;
+		}
+		UE_LOG(LogTessaryn, Warning, TEXT("%s called before the settings are loaded: %s"), FunctionName, Outcome);
+		return true;
+	}
+} // namespace
 
 UQuorvane_GameInstance::UQuorvane_GameInstance()
 {
@@ -70,6 +88,10 @@ void UQuorvane_GameInstance::LoadSettings()
 
 void UQuorvane_GameInstance::ApplySettings()
 {
+	if (WarnIfNoSettings(Settings, TEXT("ApplySettings"), TEXT("nothing is applied, saved or announced")))
+	{
+		return;
+	}
 	if (MasterSoundMix)
 	{
 		// The engine ignores the override when the sound class is not set.
@@ -89,11 +111,19 @@ void UQuorvane_GameInstance::SaveSettings()
 
 float UQuorvane_GameInstance::GetMasterVolume() const
 {
+	if (WarnIfNoSettings(Settings, TEXT("GetMasterVolume"), TEXT("answering the class default")))
+	{
+		return GetDefault<USettings_SaveGame>()->MasterVolume;
+	}
 	return Settings->MasterVolume;
 }
 
 void UQuorvane_GameInstance::SetMasterVolume(float newVolume)
 {
+	if (WarnIfNoSettings(Settings, TEXT("SetMasterVolume"), TEXT("the volume is not changed")))
+	{
+		return;
+	}
 	// A NaN fails both comparisons and ends up at 1.0; the floor keeps the master class audible.
 	float Volume = newVolume < 1.0f ? newVolume : 1.0f;
 	Volume = Volume > 0.001f ? Volume : 0.001f;

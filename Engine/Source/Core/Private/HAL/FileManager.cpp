@@ -1,5 +1,7 @@
 #include "HAL/FileManager.h"
 
+#include "Misc/FileHelper.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -122,14 +124,9 @@ bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 
 bool IFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 {
-	std::error_code Error;
-	const fs::path Target = ToPath(Dest);
-	if (Target.has_parent_path())
-	{
-		fs::create_directories(Target.parent_path(), Error);
-	}
-	const fs::copy_options Options = bReplace ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing;
-	return fs::copy_file(ToPath(Src), Target, Options, Error) && !Error;
+	// Written as any file is, so that a link where the copy goes is never written through.
+	TArray<uint8> Bytes;
+	return FFileHelper::LoadFileToArray(Bytes, Src) && FFileHelper::SaveArrayToFile(Bytes, Dest, this, bReplace ? FILEWRITE_None : FILEWRITE_NoReplaceExisting);
 }
 
 bool IFileManager::FileExists(const TCHAR* Filename)

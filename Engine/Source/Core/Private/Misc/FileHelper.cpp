@@ -2,9 +2,12 @@
 
 #include "Misc/Paths.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -30,24 +33,34 @@ namespace
 			return false;
 		}
 		IFileManager& Manager = FileManager != nullptr ? *FileManager : IFileManager::Get();
-		if ((WriteFlags & FILEWRITE_NoReplaceExisting) != 0 && Manager.FileExists(Filename))
-		{
-			return false;
-		}
 		const FString Directory = FPaths::GetPath(FString(Filename));
 		if (!Directory.IsEmpty() && !Manager.MakeDirectory(*Directory, true))
 		{
 			return false;
 		}
-		const std::ios::openmode Mode = std::ios::binary | ((WriteFlags & FILEWRITE_Append) != 0 ? std::ios::app : std::ios::trunc);
-		std::ofstream Stream(Filename, Mode);
-		if (!Stream)
+		// Never through a link, never into a pipe or a device, and a file that must be new only where
+		// nothing has its name yet.
+		int Flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+		Flags |= (WriteFlags & FILEWRITE_Append) != 0 ? O_APPEND : O_TRUNC;
+		Flags |= (WriteFlags & FILEWRITE_NoReplaceExisting) != 0 ? O_EXCL : 0;
+		const int File = ::open(Filename, Flags, 0644);
+		if (File < 0)
 		{
 			return false;
 		}
-		Stream.write(Bytes, static_cast<std::streamsize>(Size));
-		Stream.flush();
-		return static_cast<bool>(Stream);
+		struct stat Status;
+		bool bWritten = ::fstat(File, &Status) == 0 && S_ISREG(Status.st_mode);
+		for (SIZE_T Done = 0; bWritten && Done < Size;)
+		{
+			const ssize_t Count = ::write(File, Bytes + Done, Size - Done);
+			if (Count < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			bWritten = Count > 0;
+			Done += bWritten ? static_cast<SIZE_T>(Count) : 0;
+		}
+		return ::close(File) == 0 && bWritten;
 	}
 
 	void StripByteOrderMark(std::string& Text)
