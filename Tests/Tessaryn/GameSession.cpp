@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "Engine/MapAsset.h"
 #include "UObject/ContentClass.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -56,6 +57,9 @@ void FTestContent::Define()
 	FContentLibrary& Content = FContentLibrary::Get();
 	Content.Asset<USoundMix>(TEXT("/Game/Tests/TestMix.TestMix"));
 	Content.Asset<USoundClass>(TEXT("/Game/Tests/TestMaster.TestMaster"));
+	// The start map of the tests: a floor at Z 0 and a player start standing on it.
+	Content.Asset<UMapAsset>(TEXT("/Game/Maps/TestMap.TestMap"), [](UMapAsset* Map)
+							 { Map->PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0)); });
 	auto& Base = Content.Class(TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
 					 .Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
 					 .Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))

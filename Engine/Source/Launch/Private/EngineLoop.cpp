@@ -1,9 +1,15 @@
 #include "EngineLoop.h"
 
 #include "ConfigFile.h"
+#include "Components/InputComponent.h"
 #include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/MapAsset.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/InputSettings.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "HAL/PlatformMisc.h"
 #include "Misc/App.h"
 #include "Misc/Paths.h"
@@ -20,6 +26,7 @@ void UObjectShutdown();
 namespace
 {
 	const TCHAR* MapsSection = TEXT("/Script/EngineSettings.GameMapsSettings");
+	const TCHAR* InputSection = TEXT("/Script/Engine.InputSettings");
 
 	bool ReadNumber(const char* Text, int64& Out)
 	{
@@ -53,7 +60,7 @@ const TCHAR* FLaunchOptions::Usage()
 				"  console COMMAND               run a console command ('quit' ends the game)\n"
 				"  gc                            collect garbage now\n"
 				"  echo TEXT                     log TEXT\n"
-				"TARGET is an object name, a class name, or GameInstance.\n");
+				"TARGET is an object name, a class name, GameInstance, PlayerController or Pawn.\n");
 }
 
 bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& Out, FString& OutError)
@@ -226,6 +233,23 @@ int32 FEngineLoop::ReadProjectSettings(FString& OutError)
 		return 2;
 	}
 	DefaultMap = Map->Value;
+	this->Map = UMapAsset::FindMap(DefaultMap);
+	if (!this->Map)
+	{
+		OutError = FString::Printf(TEXT("%s:%d: GameDefaultMap: no map '%s'"), *ConfigPath, Map->Line, *DefaultMap);
+		return 2;
+	}
+	TArray<FString> MapErrors;
+	this->Map->Validate(MapErrors);
+	if (MapErrors.Num() > 0)
+	{
+		OutError = TEXT("Content: ") + FString::Join(MapErrors, TEXT("\nContent: "));
+		return 2;
+	}
+	if (const int32 InputStatus = ReadInputSettings(OutError))
+	{
+		return InputStatus;
+	}
 
 	Settings.GameInstanceClass = GameInstanceClass;
 	Settings.GameModeClass = GameModeClass;
@@ -235,6 +259,45 @@ int32 FEngineLoop::ReadProjectSettings(FString& OutError)
 	if (Errors.Num() > 0)
 	{
 		OutError = FString::Join(Errors, TEXT("\n"));
+		return 2;
+	}
+	return 0;
+}
+
+int32 FEngineLoop::ReadInputSettings(FString& OutError)
+{
+	UInputSettings* InputSettings = UInputSettings::GetInputSettings();
+	InputSettings->DefaultPlayerInputClass = UPlayerInput::StaticClass();
+	InputSettings->DefaultInputComponentClass = UInputComponent::StaticClass();
+	const FString ConfigPath = FPaths::ProjectConfigDir() + TEXT("DefaultInput.ini");
+	if (!FPaths::FileExists(ConfigPath))
+	{
+		return 0;
+	}
+	FConfigFile Config;
+	if (!Config.Read(ConfigPath, OutError))
+	{
+		return 2;
+	}
+	// Found by path: the engine cannot name the input plugin's classes itself.
+	auto ReadClass = [&](const TCHAR* Key, UClass* BaseClass, auto& OutClass) -> bool
+	{
+		const FConfigFile::FValue* Value = Config.Find(InputSection, Key);
+		if (!Value)
+		{
+			return true;
+		}
+		UClass* Class = FindClassByPath(Value->Value);
+		if (!Class || !Class->IsChildOf(BaseClass) || Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			OutError = FString::Printf(TEXT("%s:%d: %s: '%s' is not a class derived from %s"), *ConfigPath, Value->Line, Key, *Value->Value, *BaseClass->GetName());
+			return false;
+		}
+		OutClass = Class;
+		return true;
+	};
+	if (!ReadClass(TEXT("DefaultPlayerInputClass"), UPlayerInput::StaticClass(), InputSettings->DefaultPlayerInputClass) || !ReadClass(TEXT("DefaultInputComponentClass"), UInputComponent::StaticClass(), InputSettings->DefaultInputComponentClass))
+	{
 		return 2;
 	}
 	return 0;
@@ -253,12 +316,47 @@ int32 FEngineLoop::Init(FString& OutError)
 	GameInstance->Init();
 	UE_LOG(LogInit, Log, TEXT("Map %s"), *MapName);
 	bInitialized = true;
+	StartPlay();
 	return 0;
+}
+
+void FEngineLoop::StartPlay()
+{
+	World->LoadMap(Map);
+	AGameModeBase* GameMode = World->SpawnActor<AGameModeBase>(GameModeClass);
+	World->SetGameMode(GameMode);
+	ULocalPlayer* Player = GameInstance->CreateLocalPlayer();
+	if (APlayerController* PC = GameMode->Login(Player))
+	{
+		GameMode->RestartPlayer(PC);
+	}
+	World->BeginPlay();
+}
+
+void FEngineLoop::InputKey(const FKey& Key, EInputEvent Event)
+{
+	QueuedInput.Add(TPair<FKey, EInputEvent>(Key, Event));
+}
+
+void FEngineLoop::DeliverQueuedInput()
+{
+	TArray<TPair<FKey, EInputEvent>> Events = MoveTemp(QueuedInput);
+	QueuedInput.Reset();
+	APlayerController* PC = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
+	if (!PC)
+	{
+		return;
+	}
+	for (const TPair<FKey, EInputEvent>& Event : Events)
+	{
+		PC->InputKey(Event.Key, Event.Value);
+	}
 }
 
 void FEngineLoop::Tick()
 {
 	++GFrameCounter;
+	DeliverQueuedInput();
 	if (World)
 	{
 		World->Tick(FixedDeltaSeconds);
@@ -288,6 +386,8 @@ void FEngineLoop::Exit()
 	FModuleManager::Get().ShutdownModules();
 	GameInstance = nullptr;
 	World = nullptr;
+	Map = nullptr;
+	QueuedInput.Reset();
 	if (Options.bFullShutdown)
 	{
 		UObjectShutdown();
@@ -302,4 +402,5 @@ void FEngineLoop::AddReferencedObjects(FReferenceCollector& Collector)
 {
 	Collector.AddReferencedObject(GameInstance);
 	Collector.AddReferencedObject(World);
+	Collector.AddReferencedObject(Map);
 }

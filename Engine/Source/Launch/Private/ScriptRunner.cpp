@@ -3,6 +3,8 @@
 #include "ConsoleCommands.h"
 #include "EngineLoop.h"
 #include "Engine/GameInstance.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
@@ -164,11 +166,26 @@ bool FScriptRunner::Tick(const TArray<FString>& Args, FString& OutError)
 TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
 {
 	TArray<UObject*> Objects;
+	UGameInstance* GameInstance = Loop.GetGameInstance();
 	if (Target.Equals(TEXT("GameInstance"), ESearchCase::IgnoreCase))
 	{
-		if (UObject* GameInstance = Loop.GetGameInstance())
+		if (GameInstance)
 		{
 			Objects.Add(GameInstance);
+		}
+		return Objects;
+	}
+	if (Target.Equals(TEXT("PlayerController"), ESearchCase::IgnoreCase) || Target.Equals(TEXT("Pawn"), ESearchCase::IgnoreCase))
+	{
+		APlayerController* PC = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
+		UObject* Object = PC;
+		if (PC && Target.Equals(TEXT("Pawn"), ESearchCase::IgnoreCase))
+		{
+			Object = PC->GetPawn();
+		}
+		if (IsValid(Object))
+		{
+			Objects.Add(Object);
 		}
 		return Objects;
 	}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "InputCoreTypes.h"
 #include "UObject/GCObject.h"
 
 class UGameInstance;
+class UMapAsset;
 class UWorld;
 
 /** The command line of the program. */
@@ -39,10 +41,16 @@ public:
 
 	/** Types, modules, content, configuration and the checks before play. 0, or the exit status with OutError. */
 	int32 PreInit(FString& OutError);
-	/** The world, the game instance and its Init, the start map. 0, or the exit status with OutError. */
+	/**
+	 * The game instance and its Init, the start map, the game mode, the local player and its controller
+	 * (with its input set up), the default pawn and its possession, then begin play for every actor.
+	 * 0, or the exit status with OutError.
+	 */
 	int32 Init(FString& OutError);
-	/** One frame. */
+	/** One frame: the keys queued since the last one go to the player, then the world ticks. */
 	void Tick();
+	/** Queues a key event for the first local player's controller, delivered at the start of the next frame. */
+	void InputKey(const FKey& Key, EInputEvent Event);
 	bool ShouldExit() const;
 	/** Shuts the game down: the game instance, the modules, the objects. */
 	void Exit();
@@ -57,11 +65,16 @@ public:
 
 private:
 	int32 ReadProjectSettings(FString& OutError);
+	int32 ReadInputSettings(FString& OutError);
+	void StartPlay();
+	void DeliverQueuedInput();
 
 	FLaunchOptions Options;
 	UClass* GameInstanceClass = nullptr;
 	UClass* GameModeClass = nullptr;
 	FString DefaultMap;
+	UMapAsset* Map = nullptr;
+	TArray<TPair<FKey, EInputEvent>> QueuedInput;
 	UGameInstance* GameInstance = nullptr;
 	UWorld* World = nullptr;
 	bool bInitialized = false;

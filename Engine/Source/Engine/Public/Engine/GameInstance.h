@@ -4,6 +4,8 @@
 #include "UObject/Object.h"
 #include "GameInstance.generated.h"
 
+class APlayerController;
+class ULocalPlayer;
 class UWorld;
 
 /** The one object of the game that lives for the whole run; the engine makes it from the configured class. */
@@ -21,6 +23,12 @@ public:
 	/** The engine gives the game instance its world before it calls Init. */
 	void SetWorld(UWorld* InWorld) { World = InWorld; }
 
+	/** Makes the player at this machine, with its subsystems; the game has one. */
+	ULocalPlayer* CreateLocalPlayer();
+	ULocalPlayer* GetFirstGamePlayer() const;
+	APlayerController* GetFirstLocalPlayerController(const UWorld* InWorld = nullptr) const;
+	const TArray<TObjectPtr<ULocalPlayer>>& GetLocalPlayers() const { return LocalPlayers; }
+
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Init"))
 	void ReceiveInit();
 
@@ -30,4 +38,7 @@ public:
 private:
 	UPROPERTY()
 	TObjectPtr<UWorld> World;
+
+	UPROPERTY()
+	TArray<TObjectPtr<ULocalPlayer>> LocalPlayers;
 };
