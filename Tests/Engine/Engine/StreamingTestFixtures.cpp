@@ -1,5 +1,26 @@
 #include "StreamingTestFixtures.h"
 
+#include "Components/SceneComponent.h"
+
+int32 AStreamingFixtureActor::EndPlays = 0;
+
+AStreamingFixtureActor::AStreamingFixtureActor()
+{
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
+}
+
+void AStreamingFixtureActor::BeginPlay()
+{
+	Super::BeginPlay();
+	++BeginPlays;
+}
+
+void AStreamingFixtureActor::EndPlay(EEndPlayReason Reason)
+{
+	Super::EndPlay(Reason);
+	++EndPlays;
+}
+
 void ULatentFixtureTarget::OnFinished(int32 Linkage)
 {
 	Calls.Add(Linkage);

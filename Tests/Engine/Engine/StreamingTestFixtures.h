@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GameFramework/Actor.h"
 #include "Templates/Function.h"
 #include "UObject/Object.h"
 #include "StreamingTestFixtures.generated.h"
@@ -22,4 +23,19 @@ public:
 	TArray<int32> Calls;
 	/** Runs inside the callback, after the call is recorded. */
 	TFunction<void(ULatentFixtureTarget*, int32)> OnCall;
+};
+
+/** Placed in the fixture map's streaming levels; counts what streaming does to it. */
+UCLASS()
+class AStreamingFixtureActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AStreamingFixtureActor();
+	void BeginPlay() override;
+	void EndPlay(EEndPlayReason Reason) override;
+
+	int32 BeginPlays = 0;
+	static int32 EndPlays;
 };

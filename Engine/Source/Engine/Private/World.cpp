@@ -4,6 +4,7 @@
 #include "Components/SceneComponent.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
+#include "Engine/LevelStreaming.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/MapAsset.h"
 #include "GameFramework/Actor.h"
@@ -74,6 +75,10 @@ void UWorld::LoadMap(UMapAsset* InMap)
 		Parameters.Name = Placed.Name;
 		SpawnActor(Placed.ResolveClass(), &Placed.Location, &Placed.Rotation, Parameters);
 	}
+	for (const FMapStreamingLevel& Source : Map->StreamingLevels)
+	{
+		StreamingLevels.Add(ULevelStreaming::Create(this, Source));
+	}
 }
 
 double UWorld::GetFloorZ() const
@@ -118,7 +123,8 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 	const FRotator Facing = Actor->GetActorRotation();
 	UE_LOG(LogSpawn, Log, TEXT("Spawn %s (%s) at %s rotation %s"), *Actor->GetName(), *Class->GetName(), *FormatTriple(At.X, At.Y, At.Z), *FormatTriple(Facing.Pitch, Facing.Yaw, Facing.Roll));
 
-	if (bBegunPlay)
+	// The actors of a streamed level that is not shown yet begin play when it is.
+	if (bBegunPlay && Levels.Contains(Level))
 	{
 		Actor->DispatchBeginPlay();
 	}
@@ -233,6 +239,8 @@ void UWorld::Tick(float DeltaSeconds)
 			PC->PlayerTick(DeltaSeconds);
 		}
 	}
+	// Streaming goes on while paused; only the callbacks wait for the game to run.
+	UpdateLevelStreaming();
 	if (!bPaused)
 	{
 		TimeSeconds += DeltaSeconds;
@@ -244,6 +252,14 @@ void UWorld::Tick(float DeltaSeconds)
 		{
 			Actor->TickActor(DeltaSeconds, bPaused);
 		}
+	}
+}
+
+void UWorld::UpdateLevelStreaming()
+{
+	for (ULevelStreaming* Level : StreamingLevels)
+	{
+		Level->UpdateStreamingState();
 	}
 }
 

@@ -55,11 +55,11 @@ FMapActor& UMapAsset::PlaceActor(const TCHAR* ClassPath, const FVector& Location
 	return Actors.Last();
 }
 
-FMapStreamingLevel& UMapAsset::AddStreamingLevel(FName PackageName, float LoadSeconds)
+FMapStreamingLevel& UMapAsset::AddStreamingLevel(FName PackageName, int32 LoadFrames)
 {
 	FMapStreamingLevel Level;
 	Level.PackageName = PackageName;
-	Level.LoadSeconds = LoadSeconds;
+	Level.LoadFrames = LoadFrames;
 	StreamingLevels.Add(Level);
 	return StreamingLevels.Last();
 }
@@ -98,9 +98,9 @@ void UMapAsset::Validate(TArray<FString>& OutErrors) const
 		{
 			OutErrors.Add(Where + TEXT(": named twice"));
 		}
-		if (!(Level.LoadSeconds >= 0.0f))
+		if (Level.LoadFrames < 0)
 		{
-			OutErrors.Add(Where + TEXT(": LoadSeconds must not be negative"));
+			OutErrors.Add(Where + TEXT(": LoadFrames must not be negative"));
 		}
 		ValidateActors(Where, Level.Actors, OutErrors);
 	}

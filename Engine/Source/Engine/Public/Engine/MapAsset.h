@@ -40,9 +40,9 @@ struct ENGINE_API FMapStreamingLevel
 	UPROPERTY(EditAnywhere)
 	FName PackageName;
 
-	/** How long streaming the level in takes, in seconds of unpaused world time. */
+	/** How many frames streaming the level in takes, so that the player sees the loading screen (60 a second). */
 	UPROPERTY(EditAnywhere)
-	float LoadSeconds = 0.0f;
+	int32 LoadFrames = 0;
 
 	UPROPERTY(EditAnywhere)
 	TArray<FMapActor> Actors;
@@ -71,7 +71,7 @@ public:
 	TArray<FMapStreamingLevel> StreamingLevels;
 
 	FMapActor& PlaceActor(const TCHAR* ClassPath, const FVector& Location = FVector::ZeroVector, const FRotator& Rotation = FRotator::ZeroRotator);
-	FMapStreamingLevel& AddStreamingLevel(FName PackageName, float LoadSeconds = 0.0f);
+	FMapStreamingLevel& AddStreamingLevel(FName PackageName, int32 LoadFrames = 0);
 	const FMapStreamingLevel* FindStreamingLevel(FName PackageName) const;
 
 	/** The map asset of a map path ("/Game/Maps/MainMap"), or null. */

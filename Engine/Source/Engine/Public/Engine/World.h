@@ -12,6 +12,7 @@ class APlayerController;
 class FAudioDevice;
 class UGameInstance;
 class ULevel;
+class ULevelStreaming;
 class UMapAsset;
 
 /** How a spawn treats something already in the way. Nothing blocks here, so every spawn is placed where asked. */
@@ -96,6 +97,11 @@ public:
 	const TArray<TObjectPtr<ULevel>>& GetLevels() const { return Levels; }
 	void AddLevel(ULevel* Level);
 	void RemoveLevel(ULevel* Level);
+	/** The map's streaming levels, loaded or not, in the map's order. */
+	const TArray<TObjectPtr<ULevelStreaming>>& GetStreamingLevels() const { return StreamingLevels; }
+	/** Steps every streaming level once; the world does it each frame, also while paused. */
+	void UpdateLevelStreaming();
+
 	/** Every live actor of every level, in level order. */
 	TArray<AActor*> GetAllActors() const;
 
@@ -134,6 +140,9 @@ private:
 
 	UPROPERTY()
 	TArray<TObjectPtr<ULevel>> Levels;
+
+	UPROPERTY()
+	TArray<TObjectPtr<ULevelStreaming>> StreamingLevels;
 
 	UPROPERTY()
 	TObjectPtr<UMapAsset> Map;
