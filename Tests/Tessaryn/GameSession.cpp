@@ -57,12 +57,19 @@ void FTestContent::Define()
 	FContentLibrary& Content = FContentLibrary::Get();
 	Content.Asset<USoundMix>(TEXT("/Game/Tests/TestMix.TestMix"));
 	Content.Asset<USoundClass>(TEXT("/Game/Tests/TestMaster.TestMaster"));
-	// The start map of the tests: a floor at Z 0 and a player start standing on it.
+	// The start map of the tests: a floor at Z 0 and a player start standing on it, and two levels
+	// streamed in by name; Level_A takes a few frames to load.
 	Content.Asset<UMapAsset>(TEXT("/Game/Maps/TestMap.TestMap"), [](UMapAsset* Map)
-							 { Map->PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0)); });
+							 {
+		Map->PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0));
+		FMapStreamingLevel& LevelA = Map->AddStreamingLevel(FName(TEXT("Level_A")), FTestContent::LevelALoadFrames);
+		LevelA.PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0));
+		LevelA.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(500.0, 0.0, 0.0)).Name = FName(TEXT("Level_A_Point"));
+		Map->AddStreamingLevel(FName(TEXT("Level_B"))).PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(0.0, 500.0, 0.0)).Name = FName(TEXT("Level_B_Point")); });
 	auto& Base = Content.Class(TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
 					 .Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
 					 .Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))
+					 .Default(TEXT("Levels_is_Linkage"), TEXT("(Level_A,Level_B)"))
 					 .Function(TEXT("CountGameState"), [](UQuorvane_GameInstance* Self)
 							   { ++GameStateBroadcasts; })
 					 .Function(TEXT("RecordVolume"), [](UQuorvane_GameInstance* Self, float Value)

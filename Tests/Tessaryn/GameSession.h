@@ -42,6 +42,9 @@ private:
 /** The test content: a game instance class that records what it sees during its Init event. */
 struct FTestContent
 {
+	/** How many frames the test map's Level_A takes to stream in; Level_B loads at the next frame. */
+	static constexpr int32 LevelALoadFrames = 3;
+
 	static void Define();
 
 	static int32 InitEventCount;
