@@ -53,6 +53,46 @@ TEST(ContentClass, DefaultsVariablesAndParentDefaultsReachNewObjects)
 	EXPECT_EQ(FindClassByName(TEXT("BP_Derived_C")), Derived);
 }
 
+TEST(ContentAsset, ValuesByNameReachTheAssetAndClassDefaultsCanNameIt)
+{
+	UObjectBuildAll();
+	FContentLibrary Library;
+	Library.Asset(TEXT("/Game/Tests/DA_Table.DA_Table"), TEXT("/Script/TessarynTests.FixtureTable"))
+		.Default(TEXT("Classes"), TEXT("((First,/Game/Tests/BP_Holder.BP_Holder_C),(Second,/Script/TessarynTests.FixtureHolder))"))
+		.Default(TEXT("Weight"), 2.5f);
+	Library.Class(TEXT("/Game/Tests/BP_Holder.BP_Holder_C"), TEXT("/Script/TessarynTests.FixtureHolder"))
+		.Default(TEXT("Strong"), TEXT("/Game/Tests/DA_Table.DA_Table"));
+	TArray<FString> Errors;
+	ASSERT_TRUE(Library.Build(Errors)) << *FString::Join(Errors, TEXT("\n"));
+
+	UFixtureTable* Table = FindObject<UFixtureTable>(nullptr, TEXT("/Game/Tests/DA_Table.DA_Table"));
+	ASSERT_NE(Table, nullptr);
+	UClass* Holder = FindClassByPath(TEXT("/Game/Tests/BP_Holder.BP_Holder_C"));
+	EXPECT_EQ(Table->Classes.Num(), 2);
+	EXPECT_EQ(Table->Classes.FindRef(EFixtureSlot::First).Get(), Holder);
+	EXPECT_EQ(Table->Classes.FindRef(EFixtureSlot::Second).Get(), UFixtureHolder::StaticClass());
+	EXPECT_EQ(Table->Weight, 2.5f);
+	EXPECT_EQ(Cast<UFixtureHolder>(Holder->GetDefaultObject())->Strong.Get(), Table);
+}
+
+TEST(ContentAsset, AnAssetOfAContentClassStartsFromThatClassesDefaults)
+{
+	UObjectBuildAll();
+	FContentLibrary Library;
+	Library.Asset(TEXT("/Game/Tests/DA_Plain.DA_Plain"), TEXT("/Game/Tests/BP_Lives.BP_Lives_C"));
+	Library.Asset(TEXT("/Game/Tests/DA_Seven.DA_Seven"), TEXT("/Game/Tests/BP_Lives.BP_Lives_C"))
+		.Default(TEXT("Lives"), 7);
+	Library.Class(TEXT("/Game/Tests/BP_Lives.BP_Lives_C"), TEXT("/Script/TessarynTests.FixtureHolder"))
+		.Variable<int32>(TEXT("Lives"), 3);
+	TArray<FString> Errors;
+	ASSERT_TRUE(Library.Build(Errors)) << *FString::Join(Errors, TEXT("\n"));
+
+	FProperty* Lives = FindClassByPath(TEXT("/Game/Tests/BP_Lives.BP_Lives_C"))->FindPropertyByName(FName(TEXT("Lives")));
+	ASSERT_NE(Lives, nullptr);
+	EXPECT_EQ(*Lives->ContainerPtrToValuePtr<int32>(FindObject<UObject>(nullptr, TEXT("/Game/Tests/DA_Plain.DA_Plain"))), 3);
+	EXPECT_EQ(*Lives->ContainerPtrToValuePtr<int32>(FindObject<UObject>(nullptr, TEXT("/Game/Tests/DA_Seven.DA_Seven"))), 7);
+}
+
 TEST_P(ContentMistakeTest, StopsTheBuildWithAMessageNamingTheClassAndMember)
 {
 	FContentLibrary Library;
@@ -97,6 +137,23 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, ContentMistakeTest,
 											 "BP_J_C.Twice: /Script/TessarynTests.FixtureEmitter:Twice is not an event the content can implement"},
 							 FContentMistake{"WrongSelf", [](FContentLibrary& L)
 											 { L.Class(TEXT("/Game/M/BP_K.BP_K_C"), TEXT("/Script/TessarynTests.FixtureEmitter")).Event(TEXT("ShowDialog"), [](UFixtureListener*) {}); },
-											 "BP_K_C.ShowDialog: the body takes a FixtureListener, which BP_K_C is not"}),
+											 "BP_K_C.ShowDialog: the body takes a FixtureListener, which BP_K_C is not"},
+							 FContentMistake{"AssetOfAnUnknownClass", [](FContentLibrary& L)
+											 { L.Asset(TEXT("/Game/M/DA_A.DA_A"), TEXT("/Script/TessarynTests.NoSuchTable")); },
+											 "/Game/M/DA_A.DA_A: class '/Script/TessarynTests.NoSuchTable' not found"},
+							 FContentMistake{"AssetOfAnInterface", [](FContentLibrary& L)
+											 { L.Asset(TEXT("/Game/M/DA_B.DA_B"), TEXT("/Script/TessarynTests.FixturePingable")); },
+											 "/Game/M/DA_B.DA_B: class FixturePingable is abstract, so no asset can be made of it"},
+							 FContentMistake{"AssetPropertyUnknown", [](FContentLibrary& L)
+											 { L.Asset(TEXT("/Game/M/DA_C.DA_C"), TEXT("/Script/TessarynTests.FixtureTable")).Default(TEXT("Nope"), 1); },
+											 "DA_C.Nope: no such property"},
+							 FContentMistake{"AssetTableOfTheWrongClass", [](FContentLibrary& L)
+											 { L.Asset(TEXT("/Game/M/DA_D.DA_D"), TEXT("/Script/TessarynTests.FixtureTable")).Default(TEXT("Classes"), TEXT("((First,/Script/TessarynTests.FixtureUnrelated))")); },
+											 "DA_D.Classes: class FixtureUnrelated is not a FixtureHolder"},
+							 FContentMistake{"AssetPathTaken", [](FContentLibrary& L)
+											 {
+			L.Asset<UFixtureUnrelated>(TEXT("/Game/M/DA_E.DA_E"));
+			L.Asset(TEXT("/Game/M/DA_E.DA_E"), TEXT("/Script/TessarynTests.FixtureTable")); },
+											 "/Game/M/DA_E.DA_E: an asset of that path exists already"}),
 						 [](const ::testing::TestParamInfo<FContentMistake>& Info)
 						 { return std::string(Info.param.What); });

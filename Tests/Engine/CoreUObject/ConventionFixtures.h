@@ -6,6 +6,7 @@
 #include "UObject/Object.h"
 #include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
+#include "Templates/SubclassOf.h"
 #include "ConventionFixtures.generated.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FFixtureSignal, int32, Value);
@@ -115,4 +116,25 @@ UCLASS()
 class UFixtureUnrelated : public UObject
 {
 	GENERATED_BODY()
+};
+
+UENUM()
+enum class EFixtureSlot : uint8
+{
+	First,
+	Second
+};
+
+/** A data asset of the tests: a table of classes by enumerator, and a number. */
+UCLASS()
+class UFixtureTable : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere)
+	TMap<EFixtureSlot, TSubclassOf<UFixtureHolder>> Classes;
+
+	UPROPERTY(EditAnywhere)
+	float Weight = 1.0f;
 };

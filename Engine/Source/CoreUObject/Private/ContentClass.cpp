@@ -16,10 +16,39 @@ void FContentCall::Parent() const
 	}
 }
 
-FContentClass& FContentClass::DefaultText(const TCHAR* Property, const TCHAR* Text)
+void FContentValues::AddText(const TCHAR* Property, const TCHAR* Text)
 {
-	Defaults.Add(FDefault{FName(Property), nullptr, FString(), nullptr, FString(Text), true});
-	return *this;
+	Values.Add(FValue{FName(Property), nullptr, FString(), nullptr, FString(Text), true});
+}
+
+void FContentValues::ApplyTo(UObject* Object, const FString& Owner, TArray<FString>& OutErrors) const
+{
+	for (const FValue& Value : Values)
+	{
+		const FString Member = Owner + TEXT(".") + Value.Property.ToString();
+		FProperty* Property = Object->GetClass()->FindPropertyByName(Value.Property);
+		if (!Property)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: no such property"), *Member));
+			continue;
+		}
+		void* Dest = Property->ContainerPtrToValuePtr<void>(Object);
+		if (Value.bFromText)
+		{
+			FString Reason;
+			if (!Property->ImportText(*Value.Text, Dest, Reason))
+			{
+				OutErrors.Add(FString::Printf(TEXT("%s: %s"), *Member, *Reason));
+			}
+			continue;
+		}
+		if (Property->GetTypeId() != Value.TypeId)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: the property is %s, the default given is %s"), *Member, *Property->GetCPPType(), *Value.TypeName));
+			continue;
+		}
+		Value.Assign(Dest);
+	}
 }
 
 FContentLibrary& FContentLibrary::Get()
@@ -345,35 +374,83 @@ struct FContentBuilder
 
 	void ApplyDefaults(FContentClass& Definition, UContentClass* Class)
 	{
-		UObject* Defaults = Class->GetDefaultObject();
-		for (const FContentClass::FDefault& Default : Definition.Defaults)
-		{
-			const FString Member = Class->GetName() + TEXT(".") + Default.Property.ToString();
-			FProperty* Property = Class->FindPropertyByName(Default.Property);
-			if (!Property)
-			{
-				Error(FString::Printf(TEXT("%s: no such property"), *Member));
-				continue;
-			}
-			void* Value = Property->ContainerPtrToValuePtr<void>(Defaults);
-			if (Default.bFromText)
-			{
-				FString Reason;
-				if (!Property->ImportText(*Default.Text, Value, Reason))
-				{
-					Error(FString::Printf(TEXT("%s: %s"), *Member, *Reason));
-				}
-				continue;
-			}
-			if (Property->GetTypeId() != Default.TypeId)
-			{
-				Error(FString::Printf(TEXT("%s: the property is %s, the default given is %s"), *Member, *Property->GetCPPType(), *Default.TypeName));
-				continue;
-			}
-			Default.Assign(Value);
-		}
+		Definition.GetDefaults().ApplyTo(Class->GetDefaultObject(), Class->GetName(), Errors);
 	}
 };
+
+FContentAsset& FContentLibrary::Asset(const TCHAR* Path, const TCHAR* ClassPath)
+{
+	ValueAssets.Add(MakeUnique<FContentAsset>(Path, ClassPath));
+	return *ValueAssets.Last();
+}
+
+namespace
+{
+	/** The object of an asset path, made in its package; null with a message when the path is no asset path or taken. */
+	UObject* MakeAssetObject(const FString& Path, UClass* Class, TArray<FString>& OutErrors)
+	{
+		FString PackageName;
+		FString ObjectName;
+		if (!SplitObjectPath(Path, PackageName, ObjectName))
+		{
+			OutErrors.Add(FString::Printf(TEXT("'%s' is not an asset path (/Game/Folder/Asset.Asset)"), *Path));
+			return nullptr;
+		}
+		if (StaticFindObject(nullptr, nullptr, *Path))
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: an asset of that path exists already"), *Path));
+			return nullptr;
+		}
+		FStaticConstructObjectParameters Params;
+		Params.Class = Class;
+		Params.Outer = CreatePackage(*PackageName);
+		Params.Name = FName(ObjectName);
+		Params.SetFlags = RF_Public | RF_Standalone;
+		return StaticConstructObject_Internal(Params);
+	}
+
+	/** The class of an asset that has its values set by name; null with a message when none can be made of it. */
+	UClass* ResolveAssetClass(const FContentAsset& Asset, TArray<FString>& OutErrors)
+	{
+		UClass* Class = FindClassByPath(Asset.GetClassPath());
+		if (!Class)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: class '%s' not found"), *Asset.GetPath(), *Asset.GetClassPath()));
+		}
+		else if (Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Interface))
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: class %s is abstract, so no asset can be made of it"), *Asset.GetPath(), *Class->GetName()));
+			Class = nullptr;
+		}
+		return Class;
+	}
+
+	struct FMadeAsset
+	{
+		const FContentAsset* Definition;
+		UObject* Object;
+	};
+
+	void MakeValueAssets(const TArray<TUniquePtr<FContentAsset>>& Definitions, bool bOfContentClasses, TArray<FMadeAsset>& OutMade, TArray<FString>& OutErrors)
+	{
+		for (const TUniquePtr<FContentAsset>& Definition : Definitions)
+		{
+			UClass* Class = FindClassByPath(Definition->GetClassPath());
+			if ((Class && Class->IsContentClass()) != bOfContentClasses)
+			{
+				continue;
+			}
+			if (!ResolveAssetClass(*Definition, OutErrors))
+			{
+				continue;
+			}
+			if (UObject* Object = MakeAssetObject(Definition->GetPath(), Class, OutErrors))
+			{
+				OutMade.Add(FMadeAsset{Definition.Get(), Object});
+			}
+		}
+	}
+} // namespace
 
 bool FContentLibrary::Build(TArray<FString>& OutErrors)
 {
@@ -382,28 +459,16 @@ bool FContentLibrary::Build(TArray<FString>& OutErrors)
 	Assets.Reset();
 	TArray<TUniquePtr<FContentClass>> PendingClasses = MoveTemp(Classes);
 	Classes.Reset();
+	TArray<TUniquePtr<FContentAsset>> PendingValueAssets = MoveTemp(ValueAssets);
+	ValueAssets.Reset();
 
 	TArray<TPair<UObject*, TFunction<void(UObject*)>>> Setups;
 	for (FAssetDef& Asset : PendingAssets)
 	{
-		FString PackageName;
-		FString ObjectName;
-		if (!SplitObjectPath(Asset.Path, PackageName, ObjectName))
+		if (UObject* Object = MakeAssetObject(Asset.Path, Asset.Class(), OutErrors))
 		{
-			OutErrors.Add(FString::Printf(TEXT("'%s' is not an asset path (/Game/Folder/Asset.Asset)"), *Asset.Path));
-			continue;
+			Setups.Add(TPair<UObject*, TFunction<void(UObject*)>>{Object, Asset.Setup});
 		}
-		if (StaticFindObject(nullptr, nullptr, *Asset.Path))
-		{
-			OutErrors.Add(FString::Printf(TEXT("%s: an asset of that path exists already"), *Asset.Path));
-			continue;
-		}
-		FStaticConstructObjectParameters Params;
-		Params.Class = Asset.Class();
-		Params.Outer = CreatePackage(*PackageName);
-		Params.Name = FName(ObjectName);
-		Params.SetFlags = RF_Public | RF_Standalone;
-		Setups.Add(TPair<UObject*, TFunction<void(UObject*)>>{StaticConstructObject_Internal(Params), Asset.Setup});
 	}
 
 	FContentBuilder Builder(OutErrors);
@@ -415,10 +480,19 @@ bool FContentLibrary::Build(TArray<FString>& OutErrors)
 	{
 		Builder.BuildClass(*Definition);
 	}
+	// Assets of native classes exist before any class default is set, so that defaults can name them
+	// (a hero's data asset); those of content classes are made from their class's finished defaults.
+	TArray<FMadeAsset> ValueAssetObjects;
+	MakeValueAssets(PendingValueAssets, false, ValueAssetObjects, OutErrors);
 	// Parents first, so that a class's defaults start from its parent's.
 	for (TPair<FContentClass*, UContentClass*>& Entry : Builder.BuildOrder)
 	{
 		Builder.ApplyDefaults(*Entry.Key, Entry.Value);
+	}
+	MakeValueAssets(PendingValueAssets, true, ValueAssetObjects, OutErrors);
+	for (const FMadeAsset& Made : ValueAssetObjects)
+	{
+		Made.Definition->GetDefaults().ApplyTo(Made.Object, Made.Object->GetName(), OutErrors);
 	}
 	for (TPair<UObject*, TFunction<void(UObject*)>>& Setup : Setups)
 	{

@@ -243,33 +243,76 @@ struct FContentFunctionBody
 	}
 };
 
-/** The definition of one content class; built, with all others, by FContentLibrary::Build. */
-class COREUOBJECT_API FContentClass
+/** Values of reflected properties by name, typed or as text: a content class's defaults, or an asset's. */
+class COREUOBJECT_API FContentValues
 {
 public:
-	FContentClass(const TCHAR* InPath, const TCHAR* InParentPath)
-		: Path(InPath), ParentPath(InParentPath) {}
-
-	/** Sets a class default by reflected property name; the value's C++ type must be the property's. */
+	/** The value's C++ type must be the property's; text is read as the property's type. */
 	template <typename T>
-	FContentClass& Default(const TCHAR* Property, T Value)
+	void Add(const TCHAR* Property, T Value)
 	{
 		if constexpr (std::is_convertible_v<T, const TCHAR*>)
 		{
-			return DefaultText(Property, Value);
+			AddText(Property, Value);
 		}
 		else
 		{
 			using V = ContentDetail::TValue<T>;
-			Defaults.Add(FDefault{FName(Property), GetPropertyTypeId<V>(), ContentDetail::TypeNameString<V>(),
-								  [Value](void* Dest)
-								  { *static_cast<V*>(Dest) = Value; },
-								  FString(), false});
-			return *this;
+			Values.Add(FValue{FName(Property), GetPropertyTypeId<V>(), ContentDetail::TypeNameString<V>(),
+							  [Value](void* Dest)
+							  { *static_cast<V*>(Dest) = Value; },
+							  FString(), false});
 		}
 	}
-	/** Sets a class default from text, read as the property's type (object and class paths, enumerators, numbers). */
-	FContentClass& DefaultText(const TCHAR* Property, const TCHAR* Text);
+	void AddText(const TCHAR* Property, const TCHAR* Text);
+
+	/** Sets each value on the object; a mistake adds "Owner.Property: what" and leaves that property as it was. */
+	void ApplyTo(UObject* Object, const FString& Owner, TArray<FString>& OutErrors) const;
+
+private:
+	struct FValue
+	{
+		FName Property;
+		const void* TypeId;
+		FString TypeName;
+		TFunction<void(void*)> Assign;
+		FString Text;
+		bool bFromText;
+	};
+	TArray<FValue> Values;
+};
+
+/** Default and DefaultText, for a definition that sets values by reflected property name. */
+template <typename TDefinition>
+class TContentDefaults
+{
+public:
+	/** Sets a value by reflected property name; the value's C++ type must be the property's. */
+	template <typename T>
+	TDefinition& Default(const TCHAR* Property, T Value)
+	{
+		Defaults.Add(Property, MoveTemp(Value));
+		return static_cast<TDefinition&>(*this);
+	}
+	/** Sets a value from text, read as the property's type (object and class paths, enumerators, numbers). */
+	TDefinition& DefaultText(const TCHAR* Property, const TCHAR* Text)
+	{
+		Defaults.AddText(Property, Text);
+		return static_cast<TDefinition&>(*this);
+	}
+
+	const FContentValues& GetDefaults() const { return Defaults; }
+
+protected:
+	FContentValues Defaults;
+};
+
+/** The definition of one content class; built, with all others, by FContentLibrary::Build. */
+class COREUOBJECT_API FContentClass : public TContentDefaults<FContentClass>
+{
+public:
+	FContentClass(const TCHAR* InPath, const TCHAR* InParentPath)
+		: Path(InPath), ParentPath(InParentPath) {}
 
 	/** A variable of the content class itself, with its default value. */
 	template <typename T>
@@ -316,15 +359,6 @@ private:
 	friend class FContentLibrary;
 	friend struct FContentBuilder;
 
-	struct FDefault
-	{
-		FName Property;
-		const void* TypeId;
-		FString TypeName;
-		TFunction<void(void*)> Assign;
-		FString Text;
-		bool bFromText;
-	};
 	struct FVariable
 	{
 		FName Name;
@@ -340,12 +374,29 @@ private:
 
 	FString Path;
 	FString ParentPath;
-	TArray<FDefault> Defaults;
 	TArray<FVariable> Variables;
 	TArray<FFunctionDef> Functions;
 	TArray<FString> InterfacePaths;
 	TArray<FContentLayout> LayoutNodes;
 	bool bHasLayout = false;
+};
+
+/**
+ * An asset object of a class named by path, native or content ("/Script/Tessaryn.PDA_Character_Events"),
+ * with its values set by reflected property name: the content's data assets.
+ */
+class COREUOBJECT_API FContentAsset : public TContentDefaults<FContentAsset>
+{
+public:
+	FContentAsset(const TCHAR* InPath, const TCHAR* InClassPath)
+		: Path(InPath), ClassPath(InClassPath) {}
+
+	const FString& GetPath() const { return Path; }
+	const FString& GetClassPath() const { return ClassPath; }
+
+private:
+	FString Path;
+	FString ClassPath;
 };
 
 /** The content: asset objects and content classes, defined in code and made at start-up. */
@@ -372,6 +423,12 @@ public:
 							 }});
 	}
 
+	/**
+	 * An asset object of the class at ClassPath, its values set by name. Class defaults may name assets
+	 * of native classes; an asset of a content class starts from that class's defaults.
+	 */
+	FContentAsset& Asset(const TCHAR* Path, const TCHAR* ClassPath);
+
 	/** Builds everything defined since the last build; false with one message per mistake. */
 	bool Build(TArray<FString>& OutErrors);
 
@@ -387,6 +444,7 @@ private:
 
 	TArray<TUniquePtr<FContentClass>> Classes;
 	TArray<FAssetDef> Assets;
+	TArray<TUniquePtr<FContentAsset>> ValueAssets;
 };
 
 /** Adds definitions to the game's content at static initialisation. */
