@@ -1,11 +1,15 @@
 #include "framework/Quorvane_GameInstance.h"
 
+#include "Blueprint/UserWidget.h"
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundClass.h"
 #include "Sound/SoundMix.h"
 #include "UObject/UObjectGlobals.h"
 #include "framework/Settings_SaveGame.h"
+#include "ui/UW_LoadingScreen.h"
+#include "ui/UW_PauseMenu.h"
+#include "ui/UW_SplashScreen.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogTessaryn, Log, All);
 
@@ -129,4 +133,103 @@ void UQuorvane_GameInstance::SetMasterVolume(float newVolume)
 	Volume = Volume > 0.001f ? Volume : 0.001f;
 	Settings->MasterVolume = Volume;
 	ApplySettings();
+}
+
+void UQuorvane_GameInstance::CreateMainMenu_Widget()
+{
+	SetGameState_state(EGameState::GS_MainMenu, true);
+	// An earlier main menu stays on the screen: only the newest is held, and later taken off.
+	MainMenu_Widget = CreateWidget(this, WidgetType_MainMenu);
+	MainMenu_Widget->AddToViewport(0);
+}
+
+void UQuorvane_GameInstance::RemoveMainMenu_Widget()
+{
+	if (MainMenu_Widget)
+	{
+		MainMenu_Widget->RemoveFromParent();
+	}
+	SetGameState_state(EGameState::GS_MainMenu, false);
+}
+
+void UQuorvane_GameInstance::CreateSplashScreen_Widget()
+{
+	SplashScreen_Widget = Cast<UUW_SplashScreen>(CreateWidget(this, WidgetType_SplashScreen));
+	SplashScreen_Widget->AddToViewport(10);
+	// Each splash screen keeps its own binding, so the close event of any of them takes off the newest.
+	SplashScreen_Widget->OnCloseSplashScreenEvent.AddDynamic(this, &UQuorvane_GameInstance::RemoveSplashScreen_Widget);
+}
+
+void UQuorvane_GameInstance::RemoveSplashScreen_Widget()
+{
+	if (SplashScreen_Widget)
+	{
+		SplashScreen_Widget->RemoveFromParent();
+	}
+	SetGameState_state(EGameState::GS_Starting, false);
+}
+
+void UQuorvane_GameInstance::CreateLoadingScreen_Widget()
+{
+	SetGameState_state(EGameState::GS_Loading, true);
+	if (LoadingScreen_Widget)
+	{
+		return;
+	}
+	LoadingScreen_Widget = CreateWidget(this, WidgetType_LoadingScreen);
+	LoadingScreen_Widget->AddToViewport(5);
+}
+
+void UQuorvane_GameInstance::RemoveLoadingScreen_Widget()
+{
+	if (LoadingScreen_Widget)
+	{
+		// The content takes its loading screen off the screen itself, in its own time.
+		UUW_LoadingScreen* LoadingScreen = Cast<UUW_LoadingScreen>(LoadingScreen_Widget);
+		LoadingScreen->Deferred_RemoveFromParent();
+		LoadingScreen_Widget = nullptr;
+	}
+	SetGameState_state(EGameState::GS_Loading, false);
+}
+
+void UQuorvane_GameInstance::OpenClosePauseMenu()
+{
+	// Only the pause flag is asked, so the switch works in every state of the game.
+	if (IsGameState_state(EGameState::GS_Paused))
+	{
+		SetGameState_state(EGameState::GS_Paused, false);
+		OnHiddenPauseMenuEvent.Broadcast();
+		HiddenPauseMenu();
+	}
+	else
+	{
+		SetGameState_state(EGameState::GS_Paused, true);
+		OnShowPauseMenuEvent.Broadcast();
+		ShowPauseMenu();
+	}
+}
+
+void UQuorvane_GameInstance::ShowPauseMenu()
+{
+	if (!PauseMenu)
+	{
+		PauseMenu = CreateWidget(this, WidgetType_PauseMenu);
+		// An empty pause-menu class is tolerated: the game pauses without a menu.
+		if (!PauseMenu)
+		{
+			return;
+		}
+	}
+	PauseMenu->AddToViewport(6);
+}
+
+void UQuorvane_GameInstance::HiddenPauseMenu()
+{
+	if (!PauseMenu)
+	{
+		return;
+	}
+	UUW_PauseMenu* Menu = Cast<UUW_PauseMenu>(PauseMenu);
+	Menu->Pre_ClosePauseMenu();
+	PauseMenu = nullptr;
 }

@@ -2,12 +2,15 @@
 
 #include "CoreMinimal.h"
 #include "Engine/GameInstance.h"
+#include "Templates/SubclassOf.h"
+#include "ui/UW_SplashScreen.h"
 #include "Quorvane_GameInstance.generated.h"
 
 class USettings_SaveGame;
 class UProgress_SaveGame;
 class USoundMix;
 class USoundClass;
+class UUserWidget;
 
 UENUM(BlueprintType)
 enum class EGameState : uint8
@@ -84,6 +87,38 @@ protected:
 	UPROPERTY(BlueprintAssignable)
 	FChangeSettingsSound OnChangesSettingSoundEvent;
 
+private:
+	UPROPERTY()
+	TObjectPtr<UUW_SplashScreen> SplashScreen_Widget;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TSubclassOf<UUW_SplashScreen> WidgetType_SplashScreen;
+
+private:
+	UPROPERTY()
+	TObjectPtr<UUserWidget> PauseMenu;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TSubclassOf<UUserWidget> WidgetType_PauseMenu;
+
+private:
+	UPROPERTY()
+	TObjectPtr<UUserWidget> MainMenu_Widget;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TSubclassOf<UUserWidget> WidgetType_MainMenu;
+
+private:
+	UPROPERTY()
+	TObjectPtr<UUserWidget> LoadingScreen_Widget;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TSubclassOf<UUserWidget> WidgetType_LoadingScreen;
+
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	float MinLifeTime_LoadingScreen;
 
@@ -116,14 +151,40 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void ApplySettings();
 
+	UFUNCTION()
+	void CreateLoadingScreen_Widget();
+
+	UFUNCTION(BlueprintCallable)
+	void CreateMainMenu_Widget();
+
+	UFUNCTION()
+	void CreateSplashScreen_Widget();
+
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	float GetMasterVolume() const;
 
+private:
+	UFUNCTION()
+	void HiddenPauseMenu();
+
+public:
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	bool IsGameState_state(EGameState state) const;
 
 	UFUNCTION(BlueprintCallable)
 	void LoadSettings();
+
+	UFUNCTION(BlueprintCallable)
+	void OpenClosePauseMenu();
+
+	UFUNCTION()
+	void RemoveLoadingScreen_Widget();
+
+	UFUNCTION()
+	void RemoveMainMenu_Widget();
+
+	UFUNCTION()
+	void RemoveSplashScreen_Widget();
 
 	UFUNCTION(BlueprintCallable)
 	void SaveSettings();
@@ -133,4 +194,8 @@ public:
 
 	UFUNCTION(BlueprintCallable)
 	void SetMasterVolume(float newVolume);
+
+private:
+	UFUNCTION()
+	void ShowPauseMenu();
 };

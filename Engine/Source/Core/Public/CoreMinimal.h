@@ -22,6 +22,7 @@
 #include "Containers/UnrealString.h"
 
 #include "UObject/NameTypes.h"
+#include "Internationalization/Text.h"
 
 #include "Math/MathFwd.h"
 #include "Math/IntPoint.h"

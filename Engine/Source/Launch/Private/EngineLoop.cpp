@@ -5,6 +5,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/MapAsset.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/InputSettings.h"
@@ -313,6 +314,7 @@ int32 FEngineLoop::Init(FString& OutError)
 	const FString MapName = FPaths::GetBaseFilename(DefaultMap);
 	World = UWorld::CreateWorld(GameInstance, FName(MapName), true);
 	GameInstance->SetWorld(World);
+	GameInstance->SetGameViewportClient(NewObject<UGameViewportClient>(GameInstance));
 	GameInstance->Init();
 	UE_LOG(LogInit, Log, TEXT("Map %s"), *MapName);
 	bInitialized = true;
@@ -360,6 +362,11 @@ void FEngineLoop::Tick()
 	if (World)
 	{
 		World->Tick(FixedDeltaSeconds);
+	}
+	// The screen goes on while the game is paused: menus are used then.
+	if (UGameViewportClient* Viewport = GameInstance ? GameInstance->GetGameViewportClient() : nullptr)
+	{
+		Viewport->Tick(FixedDeltaSeconds);
 	}
 }
 

@@ -1,6 +1,8 @@
 #include "Logging/LogMacros.h"
 
 #include "Logging/LogSink.h"
+#include "Misc/CoreDelegates.h"
+#include "Templates/UnrealTemplate.h"
 #include "Misc/CString.h"
 
 #include <cstdarg>
@@ -47,6 +49,13 @@ void FMsg::FatalError(const FLogCategoryBase& Category, const FString& Message)
 		FLogSink::Get().EmitLine(FormatLine(Category, Message));
 	}
 	std::fflush(stdout);
+	if (FCoreDelegates::OnShutdownAfterError)
+	{
+		// Taken first, so a handler that fails in turn cannot run again.
+		const TFunction<void()> Handler = MoveTemp(FCoreDelegates::OnShutdownAfterError);
+		FCoreDelegates::OnShutdownAfterError = nullptr;
+		Handler();
+	}
 	std::fprintf(stderr, "Fatal error: %s\n", *Message);
 	std::fflush(stderr);
 	std::_Exit(1);

@@ -8,17 +8,28 @@
 #include <tuple>
 #include <type_traits>
 
-/** One node of a widget class's layout: a named child widget of some class, with children of its own. */
+/**
+ * One node of a widget class's layout: a named child widget of some class, its properties as text
+ * (read as each property's type when the widget is made), and children of its own.
+ */
 struct FContentLayout
 {
 	FName Name;
 	FString ClassPath;
+	TArray<TPair<FName, FString>> Properties;
 	TArray<FContentLayout> Children;
 
 	FContentLayout() = default;
 	FContentLayout(const TCHAR* InName, const TCHAR* InClassPath, TArray<FContentLayout> InChildren = {})
 		: Name(InName), ClassPath(InClassPath), Children(MoveTemp(InChildren))
 	{
+	}
+
+	/** Sets a property of the child by reflected name: Set(TEXT("Text"), TEXT("New Game")). */
+	FContentLayout& Set(const TCHAR* Property, const TCHAR* Value)
+	{
+		Properties.Add(TPair<FName, FString>(FName(Property), FString(Value)));
+		return *this;
 	}
 };
 
@@ -452,3 +463,14 @@ struct COREUOBJECT_API FContentRegistration
 {
 	explicit FContentRegistration(void (*Define)(FContentLibrary& Library));
 };
+
+/**
+ * A reflected member of an object by name, as content code reads and writes members: its own
+ * variables and what the native class shows to scripts. Null when there is none of that type.
+ */
+template <typename T>
+T* FindPropertyValue(UObject* Object, const TCHAR* Name)
+{
+	FProperty* Property = Object ? Object->GetClass()->FindPropertyByName(FName(Name)) : nullptr;
+	return Property && Property->GetTypeId() == GetPropertyTypeId<T>() ? Property->ContainerPtrToValuePtr<T>(Object) : nullptr;
+}

@@ -6,6 +6,7 @@
 
 class APlayerController;
 class ULocalPlayer;
+class UGameViewportClient;
 class UWorld;
 
 /** The one object of the game that lives for the whole run; the engine makes it from the configured class. */
@@ -29,6 +30,10 @@ public:
 	APlayerController* GetFirstLocalPlayerController(const UWorld* InWorld = nullptr) const;
 	const TArray<TObjectPtr<ULocalPlayer>>& GetLocalPlayers() const { return LocalPlayers; }
 
+	/** The game's screen; the engine gives it to the game instance before it calls Init. */
+	UGameViewportClient* GetGameViewportClient() const { return ViewportClient; }
+	void SetGameViewportClient(UGameViewportClient* InViewportClient) { ViewportClient = InViewportClient; }
+
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Init"))
 	void ReceiveInit();
 
@@ -41,4 +46,7 @@ private:
 
 	UPROPERTY()
 	TArray<TObjectPtr<ULocalPlayer>> LocalPlayers;
+
+	UPROPERTY()
+	TObjectPtr<UGameViewportClient> ViewportClient;
 };

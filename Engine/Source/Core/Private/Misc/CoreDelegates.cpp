@@ -1,0 +1,3 @@
+#include "Misc/CoreDelegates.h"
+
+TFunction<void()> FCoreDelegates::OnShutdownAfterError;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SlateWrapperTypes.generated.h"
+
+/** Whether a widget is drawn, and whether the player can reach it. */
+UENUM(BlueprintType)
+enum class ESlateVisibility : uint8
+{
+	/** Drawn, and the player can use it. */
+	Visible,
+	/** Not drawn, and takes no room. */
+	Collapsed,
+	/** Not drawn, but keeps its room. */
+	Hidden,
+	/** Drawn, but neither it nor its children can be used. */
+	HitTestInvisible,
+	/** Drawn; it cannot be used, its children can. */
+	SelfHitTestInvisible
+};

@@ -1,0 +1,3 @@
+#include "ui/UW_DialogFrame.h"
+
+#include "Components/Button.h"

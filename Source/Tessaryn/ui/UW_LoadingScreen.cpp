@@ -1,0 +1,1 @@
+#include "ui/UW_LoadingScreen.h"

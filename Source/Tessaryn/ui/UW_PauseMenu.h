@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Blueprint/UserWidget.h"
+#include "UW_PauseMenu.generated.h"
+
+class UButton;
+class USlider;
+class UUW_DialogFrame;
+class UQuorvane_GameInstance;
+
+UCLASS()
+class TESSARYN_API UUW_PauseMenu : public UUserWidget
+{
+	GENERATED_BODY()
+
+private:
+	// Filled from the layout by name when the widget is made, as are the three below.
+	UPROPERTY()
+	TObjectPtr<UButton> StartNewGameButton;
+
+public:
+	UPROPERTY()
+	TObjectPtr<UButton> ExitGameButton;
+
+	UPROPERTY()
+	TObjectPtr<USlider> SoundVolumeSlider;
+
+	UPROPERTY()
+	TObjectPtr<UUW_DialogFrame> DialogFrame;
+
+	UPROPERTY()
+	TObjectPtr<UQuorvane_GameInstance> Quorvane_GameInstance;
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void HiddenDialog();
+
+	// Closes the menu; the content may override it, and its own close should take the menu off the screen.
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
+	void Pre_ClosePauseMenu();
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void ShowDialog();
+
+protected:
+	virtual void Pre_ClosePauseMenu_Implementation();
+};
