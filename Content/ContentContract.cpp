@@ -2,15 +2,19 @@
 #include "StartupChecks.h"
 #include "UObject/UnrealType.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "ui/UW_LoadingScreen.h"
+#include "ui/UW_PauseMenu.h"
+#include "ui/UW_SplashScreen.h"
 
-// What the game needs of the project's configuration, checked before play.
-static FStartupCheckRegistration GGameInstanceCheck([](const FStartupSettings& Settings, TArray<FString>& OutErrors)
-													{
+// What the game needs of the project's configuration and of its content, checked before play.
+static void CheckGameInstanceClass(const FStartupSettings& Settings, TArray<FString>& OutErrors)
+{
 	if (!Settings.GameInstanceClass->IsChildOf(UQuorvane_GameInstance::StaticClass()))
 	{
 		OutErrors.Add(FString::Printf(TEXT("%s: GameInstanceClass: %s does not derive from Quorvane_GameInstance"),
 			*Settings.GameInstanceClassLocation, *Settings.GameInstanceClass->GetName()));
-	} });
+	}
+}
 
 // A new game starts with the first level of the list, and every level change needs the start map's
 // streaming level of its name: an empty list, or a name the map does not hold, stops start-up.
@@ -38,4 +42,58 @@ static void CheckLevelList(const FStartupSettings& Settings, TArray<FString>& Ou
 	}
 }
 
+/** One widget-class setting of the game instance: whether it must be set, and the class it must derive from. */
+struct FScreenSetting
+{
+	const TCHAR* Name;
+	UClass* (*RequiredBase)();
+	bool bRequired;
+};
+
+static void CheckScreenClass(UClass* GameInstanceClass, const FScreenSetting& Setting, TArray<FString>& OutErrors)
+{
+	FClassProperty* Property = CastField<FClassProperty>(GameInstanceClass->FindPropertyByName(FName(Setting.Name)));
+	UClass* WidgetClass = Property->GetClassValue(Property->ContainerPtrToValuePtr<void>(GameInstanceClass->GetDefaultObject()));
+	const FString Member = GameInstanceClass->GetName() + TEXT(".") + Setting.Name;
+	UClass* RequiredBase = Setting.RequiredBase();
+	if (!WidgetClass)
+	{
+		if (Setting.bRequired)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: no screen class is set (it needs a %s)"), *Member, *RequiredBase->GetName()));
+		}
+		return;
+	}
+	if (!WidgetClass->IsChildOf(RequiredBase))
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: %s does not derive from %s"), *Member, *WidgetClass->GetName(), *RequiredBase->GetName()));
+	}
+	else if (Setting.bRequired && WidgetClass->HasAnyClassFlags(CLASS_Abstract))
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: %s is abstract, so no screen can be made of it"), *Member, *WidgetClass->GetName()));
+	}
+}
+
+// The splash, main-menu and loading screens are shown without a test, so each must yield a widget; an
+// empty pause-menu class only leaves the game paused without a menu.
+static void CheckScreenClasses(const FStartupSettings& Settings, TArray<FString>& OutErrors)
+{
+	if (!Settings.GameInstanceClass->IsChildOf(UQuorvane_GameInstance::StaticClass()))
+	{
+		return;
+	}
+	const FScreenSetting ScreenSettings[] = {
+		{TEXT("WidgetType_SplashScreen"), &UUW_SplashScreen::StaticClass, true},
+		{TEXT("WidgetType_MainMenu"), &UUserWidget::StaticClass, true},
+		{TEXT("WidgetType_LoadingScreen"), &UUW_LoadingScreen::StaticClass, true},
+		{TEXT("WidgetType_PauseMenu"), &UUW_PauseMenu::StaticClass, false},
+	};
+	for (const FScreenSetting& Setting : ScreenSettings)
+	{
+		CheckScreenClass(Settings.GameInstanceClass, Setting, OutErrors);
+	}
+}
+
+static FStartupCheckRegistration GGameInstanceCheck(&CheckGameInstanceClass);
 static FStartupCheckRegistration GLevelListCheck(&CheckLevelList);
+static FStartupCheckRegistration GScreenClassesCheck(&CheckScreenClasses);

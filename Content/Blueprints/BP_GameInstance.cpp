@@ -3,13 +3,22 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
 
-static FContentRegistration GGameInstance([](FContentLibrary& Content)
-										  { Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
-												.Default(TEXT("MasterSoundMix"), TEXT("/Game/Audio/MasterSoundMix.MasterSoundMix"))
-												.Default(TEXT("Master_SoundClass"), TEXT("/Game/Audio/SC_Master.SC_Master"))
-												.Default(TEXT("UI_Effects_SoundClass"), TEXT("/Game/Audio/SC_UI_Effects.SC_UI_Effects"))
-												.Default(TEXT("Music_SoundClass"), TEXT("/Game/Audio/SC_Music.SC_Music"))
-												.Default(TEXT("Game_Effects_SoundClass"), TEXT("/Game/Audio/SC_Game_Effects.SC_Game_Effects"))
-												.Default(TEXT("Levels_is_Linkage"), TEXT("(Level_01,Level_02)"))
-												.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self)
-													   { UE_LOG(LogContent, Log, TEXT("%s Init"), *Self->GetName()); }); });
+// The game's game instance: its sound assets, its levels and its four screens.
+static void DefineGameInstance(FContentLibrary& Content)
+{
+	Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
+		.Default(TEXT("MasterSoundMix"), TEXT("/Game/Audio/MasterSoundMix.MasterSoundMix"))
+		.Default(TEXT("Master_SoundClass"), TEXT("/Game/Audio/SC_Master.SC_Master"))
+		.Default(TEXT("UI_Effects_SoundClass"), TEXT("/Game/Audio/SC_UI_Effects.SC_UI_Effects"))
+		.Default(TEXT("Music_SoundClass"), TEXT("/Game/Audio/SC_Music.SC_Music"))
+		.Default(TEXT("Game_Effects_SoundClass"), TEXT("/Game/Audio/SC_Game_Effects.SC_Game_Effects"))
+		.Default(TEXT("WidgetType_SplashScreen"), TEXT("/Game/UI/WBP_SplashScreen.WBP_SplashScreen_C"))
+		.Default(TEXT("WidgetType_MainMenu"), TEXT("/Game/UI/WBP_MainMenu.WBP_MainMenu_C"))
+		.Default(TEXT("WidgetType_LoadingScreen"), TEXT("/Game/UI/WBP_LoadingScreen.WBP_LoadingScreen_C"))
+		.Default(TEXT("WidgetType_PauseMenu"), TEXT("/Game/UI/WBP_PauseMenu.WBP_PauseMenu_C"))
+		.Default(TEXT("Levels_is_Linkage"), TEXT("(Level_01,Level_02)"))
+		.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self)
+			   { UE_LOG(LogContent, Log, TEXT("%s Init"), *Self->GetName()); });
+}
+
+static FContentRegistration GGameInstance(&DefineGameInstance);

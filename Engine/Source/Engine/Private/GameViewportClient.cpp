@@ -33,6 +33,11 @@ void UGameViewportClient::RemoveViewportWidgetContent(SWidget* Content)
 	UE_LOG(LogViewport, Log, TEXT("Remove %s"), *Content->GetWidgetObject()->GetName());
 }
 
+void UGameViewportClient::ForgetViewportWidgetContent(SWidget* Content)
+{
+	Entries.RemoveAll([Content](const FViewportWidgetEntry& Entry) { return Entry.Widget == Content; });
+}
+
 void UGameViewportClient::RemoveAllViewportWidgets()
 {
 	while (Entries.Num() > 0)

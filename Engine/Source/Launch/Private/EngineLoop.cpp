@@ -59,6 +59,9 @@ const TCHAR* FLaunchOptions::Usage()
 				"  ke TARGET FUNCTION [ARG ...]  call a function on every live object TARGET names\n"
 				"  get TARGET PROPERTY           log a property\n"
 				"  console COMMAND               run a console command ('quit' ends the game)\n"
+				"  screen                        log the screen as text, top layer first\n"
+				"  click PATH                    click a button on the screen (WIDGET.CHILD[.CHILD...])\n"
+				"  slide PATH VALUE              move a slider on the screen to VALUE\n"
 				"  gc                            collect garbage now\n"
 				"  echo TEXT                     log TEXT\n"
 				"TARGET is an object name, a class name, GameInstance, PlayerController or Pawn.\n");

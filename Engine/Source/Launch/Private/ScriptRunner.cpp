@@ -10,6 +10,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectIterator.h"
 #include "UObject/UnrealType.h"
+#include "ViewportCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,10 @@ bool FScriptRunner::Execute(const FString& Line, FString& OutError)
 		}
 		UE_LOG(LogScriptRunner, Log, TEXT("%s"), *Text);
 		return true;
+	}
+	if (FViewportCommands::Handles(Command))
+	{
+		return FViewportCommands::Execute(Loop, Words, OutError);
 	}
 	if (Command == TEXT("gc"))
 	{

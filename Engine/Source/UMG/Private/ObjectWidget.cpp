@@ -10,10 +10,10 @@ SObjectWidget::SObjectWidget(UUserWidget* InWidget, UGameViewportClient* InViewp
 
 SObjectWidget::~SObjectWidget()
 {
-	// The viewport may be gone first when everything is torn down at exit.
+	// Only a widget destroyed at exit is still shown here; the viewport may be gone before it.
 	if (UGameViewportClient* Shown = Viewport.Get())
 	{
-		Shown->RemoveViewportWidgetContent(this);
+		Shown->ForgetViewportWidgetContent(this);
 	}
 }
 

@@ -28,6 +28,8 @@ public:
 	/** Takes the widget off the screen; nothing happens for one that is not shown. */
 	void RemoveViewportWidgetContent(SWidget* Content);
 	void RemoveAllViewportWidgets();
+	/** Forgets a widget whose object is being destroyed with everything else at exit; it is not logged as a removal. */
+	void ForgetViewportWidgetContent(SWidget* Content);
 	bool HasViewportWidgetContent(const SWidget* Content) const;
 
 	/** The widgets shown, bottom layer first, so the last is the one on top. */

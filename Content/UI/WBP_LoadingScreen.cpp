@@ -1,0 +1,42 @@
+#include "Blueprint/UserWidget.h"
+#include "Engine/GameInstance.h"
+#include "UObject/ContentClass.h"
+#include "ui/UW_LoadingScreen.h"
+
+// Shown while a level streams in. Told to go, it stays until it has been shown for the game
+// instance's MinLifeTime_LoadingScreen, so that it never merely flickers.
+static bool HasBeenShownLongEnough(UUW_LoadingScreen* Self)
+{
+	const float* MinLifeTime = FindPropertyValue<float>(Self->GetGameInstance(), TEXT("MinLifeTime_LoadingScreen"));
+	return *FindPropertyValue<float>(Self, TEXT("ShownSeconds")) >= (MinLifeTime ? *MinLifeTime : 0.0f);
+}
+
+static void DefineLoadingScreen(FContentLibrary& Content)
+{
+	Content.Class(TEXT("/Game/UI/WBP_LoadingScreen.WBP_LoadingScreen_C"), TEXT("/Script/Tessaryn.UW_LoadingScreen"))
+		.Layout({FContentLayout(TEXT("Root"), TEXT("/Script/UMG.CanvasPanel"),
+								{FContentLayout(TEXT("Title"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Loading"))})})
+		.Variable<float>(TEXT("ShownSeconds"), 0.0f)
+		.Variable<bool>(TEXT("bRemoveAsked"), false)
+		.Event(TEXT("Construct"), [](UUW_LoadingScreen* Self)
+			   {
+			*FindPropertyValue<float>(Self, TEXT("ShownSeconds")) = 0.0f;
+			*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) = false; })
+		.Event(TEXT("Tick"), [](UUW_LoadingScreen* Self, FGeometry MyGeometry, float InDeltaTime)
+			   {
+			*FindPropertyValue<float>(Self, TEXT("ShownSeconds")) += InDeltaTime;
+			if (*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) && HasBeenShownLongEnough(Self))
+			{
+				Self->RemoveFromParent();
+			} })
+		.Event(TEXT("Deferred_RemoveFromParent"), [](UUW_LoadingScreen* Self)
+			   {
+			if (HasBeenShownLongEnough(Self))
+			{
+				Self->RemoveFromParent();
+				return;
+			}
+			*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) = true; });
+}
+
+static FContentRegistration GLoadingScreen(&DefineLoadingScreen);

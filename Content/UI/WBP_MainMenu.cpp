@@ -1,0 +1,22 @@
+#include "UObject/ContentClass.h"
+
+// The main menu: a new game, the exit and the master volume.
+static void DefineMainMenu(FContentLibrary& Content)
+{
+	Content.Class(TEXT("/Game/UI/WBP_MainMenu.WBP_MainMenu_C"), TEXT("/Script/Tessaryn.UW_MainMenu"))
+		.Layout({FContentLayout(TEXT("Root"), TEXT("/Script/UMG.CanvasPanel"),
+								{
+									FContentLayout(TEXT("Title"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Tessaryn")),
+									FContentLayout(TEXT("StartNewGameButton"), TEXT("/Script/UMG.Button"),
+												   {FContentLayout(TEXT("StartNewGameLabel"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("New Game"))}),
+									FContentLayout(TEXT("ExitGameButton"), TEXT("/Script/UMG.Button"),
+												   {FContentLayout(TEXT("ExitGameLabel"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Exit"))}),
+									FContentLayout(TEXT("VolumeLabel"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Volume")),
+									FContentLayout(TEXT("SoundVolumeSlider"), TEXT("/Script/UMG.Slider"))
+										.Set(TEXT("MinValue"), TEXT("0"))
+										.Set(TEXT("MaxValue"), TEXT("1"))
+										.Set(TEXT("StepSize"), TEXT("0.05")),
+								})});
+}
+
+static FContentRegistration GMainMenu(&DefineMainMenu);
