@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "ScreenTestContent.h"
+
 #include "Engine/MapAsset.h"
 #include "UObject/ContentClass.h"
 #include "UObject/UObjectGlobals.h"
@@ -101,7 +103,7 @@ void FTestContent::Define()
 			VolumeDuringInit = Self->GetMasterVolume();
 			Self->SetMasterVolume(0.9f);
 			Self->ApplySettings(); });
-	(void)Base;
+	FScreenTestContent::Define(Content, Base);
 }
 
 FGameSession::FGameSession(const FString& GameInstanceClassPath)
@@ -131,6 +133,7 @@ int32 FGameSession::Start()
 {
 	Stop();
 	FTestContent::Reset();
+	FScreenTestContent::Reset();
 	Capture = MakeUnique<FLogCapture>();
 	FLaunchOptions Options;
 	Options.ProjectDir = FString((Root.string() + "/").c_str());
