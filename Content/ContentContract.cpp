@@ -12,7 +12,7 @@ static void CheckGameInstanceClass(const FStartupSettings& Settings, TArray<FStr
 	if (!Settings.GameInstanceClass->IsChildOf(UQuorvane_GameInstance::StaticClass()))
 	{
 		OutErrors.Add(FString::Printf(TEXT("%s: GameInstanceClass: %s does not derive from Quorvane_GameInstance"),
-			*Settings.GameInstanceClassLocation, *Settings.GameInstanceClass->GetName()));
+									  *Settings.GameInstanceClassLocation, *Settings.GameInstanceClass->GetName()));
 	}
 }
 

@@ -185,3 +185,35 @@ TEST_F(ProgramTest, LogEventsShowsWhatIsRaisedIntoTheContent)
 	Run = RunProgram(Common() + " --script " + Text);
 	EXPECT_EQ(Run.Output.find("LogScript:"), std::string::npos) << "only when asked";
 }
+
+TEST_F(ProgramTest, AScriptShowsTheScreensWithTheirLayers)
+{
+	const std::string Path = Script("screens.script",
+									"ke GameInstance CreateMainMenu_Widget\n"
+									"ke GameInstance CreateSplashScreen_Widget\n"
+									"ke GameInstance OpenClosePauseMenu\n"
+									"screen\n"
+									"click PauseMenu.DialogFrame.OkayButton\n");
+	const FRun Run = RunProgram(Common() + " --script " + Path);
+	EXPECT_EQ(Run.Status, 2) << Run.Output;
+	const char* Expected[] = {
+		"[0]LogViewport: Add WBP_MainMenu_C_0 (WBP_MainMenu_C) layer 0",
+		"[0]LogWidget: Construct WBP_MainMenu_C_0",
+		"[0]LogViewport: Add WBP_SplashScreen_C_0 (WBP_SplashScreen_C) layer 10",
+		"[0]LogViewport: Add WBP_PauseMenu_C_0 (WBP_PauseMenu_C) layer 6",
+		"[0]LogWidget: Construct DialogFrame\n[0]LogWidget: Construct WBP_PauseMenu_C_0",
+		"[0]LogViewport: Screen: 3 widget(s)\n"
+		"[0]LogViewport: WBP_SplashScreen_C_0 (WBP_SplashScreen_C) layer 10\n"
+		"[0]LogViewport:   Title \"Tessaryn\"\n"
+		"[0]LogViewport:   Hint \"Press any key\"\n"
+		"[0]LogViewport: WBP_PauseMenu_C_0 (WBP_PauseMenu_C) layer 6\n"
+		"[0]LogViewport:   Title \"Paused\"\n"
+		"[0]LogViewport:   StartNewGameButton [ New Game ]\n",
+		"screens.script:5: WBP_PauseMenu_C_0.DialogFrame is hidden",
+	};
+	for (const char* Text : Expected)
+	{
+		EXPECT_NE(Run.Output.find(Text), std::string::npos) << Text << "\n"
+															<< Run.Output;
+	}
+}

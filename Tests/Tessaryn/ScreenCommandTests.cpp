@@ -19,7 +19,8 @@ namespace
 			ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 			FString Error;
 			ASSERT_TRUE(Session.Run(TEXT("ke GameInstance CreateMainMenu_Widget\n"
-										 "ke GameInstance OpenClosePauseMenu\n"), &Error))
+										 "ke GameInstance OpenClosePauseMenu\n"),
+									&Error))
 				<< *Error;
 			const TArray<FString> Screen = FScreenTestContent::Screen(Session.GameInstance());
 			ASSERT_EQ(Screen.Num(), 2);
@@ -162,4 +163,5 @@ INSTANTIATE_TEST_SUITE_P(Screen, BadScreenCommandTest,
 							 FBadCommand{"SlideToNoNumber", TEXT("slide PauseMenu.SoundVolumeSlider loud\n"), TEXT("'loud' is not a number")},
 							 FBadCommand{"SlideWithoutValue", TEXT("slide PauseMenu.SoundVolumeSlider\n"), TEXT("slide needs a path (WIDGET.CHILD) and a value")},
 							 FBadCommand{"ScreenWithArguments", TEXT("screen now\n"), TEXT("screen takes no arguments")}),
-						 [](const ::testing::TestParamInfo<FBadCommand>& Info) { return std::string(Info.param.Name); });
+						 [](const ::testing::TestParamInfo<FBadCommand>& Info)
+						 { return std::string(Info.param.Name); });

@@ -15,8 +15,7 @@ TArray<FString> FScreenTestContent::Events;
 FString FScreenTestContent::Flags(UGameInstance* GameInstance)
 {
 	static const TPair<EGameState, const TCHAR*> Names[] = {
-		{EGameState::GS_Starting, TEXT("Starting")}, {EGameState::GS_MainMenu, TEXT("MainMenu")}, {EGameState::GS_Loading, TEXT("Loading")},
-		{EGameState::GS_Paused, TEXT("Paused")}, {EGameState::GS_Cutscene, TEXT("Cutscene")}, {EGameState::GS_LoadingLevel, TEXT("LoadingLevel")}};
+		{EGameState::GS_Starting, TEXT("Starting")}, {EGameState::GS_MainMenu, TEXT("MainMenu")}, {EGameState::GS_Loading, TEXT("Loading")}, {EGameState::GS_Paused, TEXT("Paused")}, {EGameState::GS_Cutscene, TEXT("Cutscene")}, {EGameState::GS_LoadingLevel, TEXT("LoadingLevel")}};
 	UQuorvane_GameInstance* Game = Cast<UQuorvane_GameInstance>(GameInstance);
 	TArray<FString> Set;
 	for (const TPair<EGameState, const TCHAR*>& Name : Names)
@@ -90,9 +89,9 @@ void FScreenTestContent::Define(FContentLibrary& Content, FContentClass& GameIns
 
 	// The menu's button and slider report the player's clicks and moves.
 	Content.Class(TEXT("/Game/Tests/WBP_TestMainMenu.WBP_TestMainMenu_C"), TEXT("/Script/Tessaryn.UW_MainMenu"))
-					  .Layout({Root({Text(TEXT("Title"), TEXT("Menu")), Button(TEXT("StartNewGameButton"), TEXT("Start")), Button(TEXT("ExitGameButton"), TEXT("Exit")),
-									 Slider(TEXT("SoundVolumeSlider")), Text(TEXT("Secret"), TEXT("hidden")).Set(TEXT("Visibility"), TEXT("Hidden")),
-									 FContentLayout(TEXT("Tucked"), TEXT("/Script/UMG.CanvasPanel"), {Button(TEXT("TuckedButton"), TEXT("Tucked"))}).Set(TEXT("Visibility"), TEXT("Collapsed"))})})
+		.Layout({Root({Text(TEXT("Title"), TEXT("Menu")), Button(TEXT("StartNewGameButton"), TEXT("Start")), Button(TEXT("ExitGameButton"), TEXT("Exit")),
+					   Slider(TEXT("SoundVolumeSlider")), Text(TEXT("Secret"), TEXT("hidden")).Set(TEXT("Visibility"), TEXT("Hidden")),
+					   FContentLayout(TEXT("Tucked"), TEXT("/Script/UMG.CanvasPanel"), {Button(TEXT("TuckedButton"), TEXT("Tucked"))}).Set(TEXT("Visibility"), TEXT("Collapsed"))})})
 		.Event(TEXT("Destruct"), [](UUserWidget* Self)
 			   { FScreenTestContent::Record(TEXT("Destruct"), Self); })
 		.Function(TEXT("RecordClick"), [](UUserWidget* Self)

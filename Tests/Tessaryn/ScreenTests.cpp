@@ -130,7 +130,10 @@ TEST_F(ScreensTest, RemovingAScreenThatWasNeverShownOnlyClearsItsFlag)
 	EXPECT_EQ(Flags(), TEXT("[Starting]"));
 	EXPECT_TRUE(Screen().IsEmpty());
 	// The second removal finds no loading screen to tell.
-	EXPECT_EQ(Events().FilterByPredicate([](const FString& Event) { return Event.StartsWith(TEXT("Deferred_RemoveFromParent")); }).Num(), 1);
+	EXPECT_EQ(Events().FilterByPredicate([](const FString& Event)
+										 { return Event.StartsWith(TEXT("Deferred_RemoveFromParent")); })
+				  .Num(),
+			  1);
 }
 
 TEST_F(ScreensTest, ASecondMainMenuCoversTheFirstAndOnlyTheNewerIsTakenOff)
@@ -239,7 +242,8 @@ TEST_F(ScreensTest, ListenersRunBeforeTheMenuIsMadeAndWhileItIsStillShown)
 	const FNames Menu = Screen();
 	ASSERT_EQ(Menu.Num(), 1);
 	Run(TEXT("ke GameInstance OpenClosePauseMenu\n"));
-	const TArray<FString> Broadcasts = Events().FilterByPredicate([](const FString& Event) { return Event.Contains(TEXT("PauseMenuEvent")); });
+	const TArray<FString> Broadcasts = Events().FilterByPredicate([](const FString& Event)
+																  { return Event.Contains(TEXT("PauseMenuEvent")); });
 	ASSERT_EQ(Broadcasts.Num(), 2);
 	EXPECT_TRUE(Broadcasts[0].StartsWith(TEXT("ShowPauseMenuEvent screen= "))) << *Broadcasts[0];
 	EXPECT_TRUE(Broadcasts[1].StartsWith(TEXT("HiddenPauseMenuEvent screen=") + Menu[0] + TEXT(" "))) << *Broadcasts[1];

@@ -80,10 +80,12 @@ TEST_P(WidgetLayoutCheckTest, NamesTheClassAndTheWidget)
 {
 	const TArray<FString> Errors = CheckErrors();
 	const FString Prefix = FString(GetParam().ClassName) + TEXT("_C.");
-	const TArray<FString> OfThisClass = Errors.FilterByPredicate([&Prefix](const FString& Error) { return Error.StartsWith(Prefix); });
+	const TArray<FString> OfThisClass = Errors.FilterByPredicate([&Prefix](const FString& Error)
+																 { return Error.StartsWith(Prefix); });
 	ASSERT_EQ(OfThisClass.Num(), 1) << *FString::Join(Errors, TEXT("\n"));
 	EXPECT_TRUE(OfThisClass[0].StartsWith(GetParam().Message)) << *OfThisClass[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WidgetLayoutCheckTest, ::testing::ValuesIn(Mistakes().begin(), Mistakes().end()),
-						 [](const ::testing::TestParamInfo<FLayoutMistake>& Info) { return std::string(Info.param.Name); });
+						 [](const ::testing::TestParamInfo<FLayoutMistake>& Info)
+						 { return std::string(Info.param.Name); });

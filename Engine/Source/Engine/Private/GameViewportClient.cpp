@@ -24,7 +24,8 @@ void UGameViewportClient::AddViewportWidgetContent(SWidget* Content, int32 ZOrde
 
 void UGameViewportClient::RemoveViewportWidgetContent(SWidget* Content)
 {
-	const int32 Index = Entries.IndexOfByPredicate([Content](const FViewportWidgetEntry& Entry) { return Entry.Widget == Content; });
+	const int32 Index = Entries.IndexOfByPredicate([Content](const FViewportWidgetEntry& Entry)
+												   { return Entry.Widget == Content; });
 	if (Index == INDEX_NONE)
 	{
 		return;
@@ -35,7 +36,8 @@ void UGameViewportClient::RemoveViewportWidgetContent(SWidget* Content)
 
 void UGameViewportClient::ForgetViewportWidgetContent(SWidget* Content)
 {
-	Entries.RemoveAll([Content](const FViewportWidgetEntry& Entry) { return Entry.Widget == Content; });
+	Entries.RemoveAll([Content](const FViewportWidgetEntry& Entry)
+					  { return Entry.Widget == Content; });
 }
 
 void UGameViewportClient::RemoveAllViewportWidgets()
@@ -48,7 +50,8 @@ void UGameViewportClient::RemoveAllViewportWidgets()
 
 bool UGameViewportClient::HasViewportWidgetContent(const SWidget* Content) const
 {
-	return Entries.ContainsByPredicate([Content](const FViewportWidgetEntry& Entry) { return Entry.Widget == Content; });
+	return Entries.ContainsByPredicate([Content](const FViewportWidgetEntry& Entry)
+									   { return Entry.Widget == Content; });
 }
 
 TArray<UObject*> UGameViewportClient::GetWidgetObjectsTopFirst() const

@@ -1,6 +1,7 @@
 #include "EngineLoop.h"
 #include "Logging/LogSink.h"
 #include "ScriptRunner.h"
+#include "TerminalView.h"
 
 #include <cstdio>
 #include <fstream>
@@ -23,9 +24,8 @@ int main(int ArgC, char** ArgV)
 	}
 
 	const bool bInteractive = !Options.bScript && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-	// The log is how a session is read: headless runs always print it, and until the game has
-	// screens to show, so does a session at a terminal.
-	FLogSink::Get().SetPrintToStdout(true);
+	// The log is how a headless session is read; at a terminal it shows below the screen.
+	FLogSink::Get().SetPrintToStdout(!bInteractive);
 
 	std::ifstream ScriptFile;
 	if (Options.bScript && Options.ScriptPath != TEXT("-"))
@@ -39,6 +39,8 @@ int main(int ArgC, char** ArgV)
 	}
 
 	FEngineLoop Loop(Options);
+	FScriptRunner Runner(Loop);
+	TUniquePtr<FTerminalView> Terminal = bInteractive ? MakeUnique<FTerminalView>(Loop, Runner) : nullptr;
 	int32 Status = Loop.PreInit(Error);
 	if (Status == 0)
 	{
@@ -50,14 +52,16 @@ int main(int ArgC, char** ArgV)
 		return Status;
 	}
 
-	if (bInteractive)
+	if (Terminal)
 	{
-		std::fputs("Type script commands, one a line ('console quit' ends the game, --help lists them).\n", stderr);
+		Status = Terminal->Run();
+		Terminal.Reset();
+		Loop.Exit();
+		return Status;
 	}
-	FScriptRunner Runner(Loop);
 	std::istream& Input = ScriptFile.is_open() ? static_cast<std::istream&>(ScriptFile) : std::cin;
 	const FString InputName = ScriptFile.is_open() ? Options.ScriptPath : FString(TEXT("<stdin>"));
-	Status = Runner.Run(Input, InputName, Error, !bInteractive);
+	Status = Runner.Run(Input, InputName, Error);
 	if (Status != 0)
 	{
 		std::fprintf(stderr, "%s\n", *Error);

@@ -21,7 +21,8 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
 
 bool UPanelWidget::RemoveChild(UWidget* Content)
 {
-	const int32 Index = Slots.IndexOfByPredicate([Content](const TObjectPtr<UPanelSlot>& Entry) { return Entry->Content == Content; });
+	const int32 Index = Slots.IndexOfByPredicate([Content](const TObjectPtr<UPanelSlot>& Entry)
+												 { return Entry->Content == Content; });
 	if (Index == INDEX_NONE)
 	{
 		return false;

@@ -76,8 +76,8 @@ namespace
 			return nullptr;
 		}
 		UWidget* Widget = Class->IsChildOf(UUserWidget::StaticClass())
-			? UUserWidget::CreateWidgetInstance(*Tree, Class, Node.Name)
-			: NewObject<UWidget>(Tree, Class, Node.Name);
+							  ? UUserWidget::CreateWidgetInstance(*Tree, Class, Node.Name)
+							  : NewObject<UWidget>(Tree, Class, Node.Name);
 		for (const TPair<FName, FString>& Property : Node.Properties)
 		{
 			FWidgetLayout::ImportProperty(Class, Property.Key, Property.Value, Widget, Ignored);

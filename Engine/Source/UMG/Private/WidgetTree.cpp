@@ -25,7 +25,8 @@ void UWidgetTree::ForEachWidget(TFunctionRef<void(UWidget*)> Visit) const
 
 void UWidgetTree::GetAllWidgets(TArray<UWidget*>& OutWidgets) const
 {
-	ForEachWidget([&OutWidgets](UWidget* Widget) { OutWidgets.Add(Widget); });
+	ForEachWidget([&OutWidgets](UWidget* Widget)
+				  { OutWidgets.Add(Widget); });
 }
 
 UWidget* UWidgetTree::FindWidget(const FName& Name) const
