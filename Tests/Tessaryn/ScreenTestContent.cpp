@@ -145,4 +145,16 @@ void FScreenTestContent::Define(FContentLibrary& Content, FContentClass& GameIns
 		.Default(TEXT("WidgetType_PauseMenu"), TEXT("None"));
 	Content.Class(TEXT("/Game/Tests/BP_StubbornLoadingGameInstance.BP_StubbornLoadingGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
 		.Default(TEXT("WidgetType_LoadingScreen"), TEXT("/Game/Tests/WBP_TestStubbornLoading.WBP_TestStubbornLoading_C"));
+	// Screen settings that start-up refuses.
+	const TCHAR* const Mistakes[][3] = {
+		{TEXT("BP_NoMainMenuGameInstance"), TEXT("WidgetType_MainMenu"), TEXT("None")},
+		{TEXT("BP_AbstractMainMenuGameInstance"), TEXT("WidgetType_MainMenu"), TEXT("/Script/Tessaryn.UW_MainMenu")},
+		{TEXT("BP_MenuAsLoadingGameInstance"), TEXT("WidgetType_LoadingScreen"), TEXT("/Game/Tests/WBP_TestMainMenu.WBP_TestMainMenu_C")},
+		{TEXT("BP_MenuAsPauseGameInstance"), TEXT("WidgetType_PauseMenu"), TEXT("/Game/Tests/WBP_TestMainMenu.WBP_TestMainMenu_C")},
+	};
+	for (const auto& Mistake : Mistakes)
+	{
+		Content.Class(*FString::Printf(TEXT("/Game/Tests/%s.%s_C"), Mistake[0], Mistake[0]), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
+			.Default(Mistake[1], Mistake[2]);
+	}
 }

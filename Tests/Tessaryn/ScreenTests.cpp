@@ -327,3 +327,19 @@ TEST_F(ScreensTest, TheSampleLoadingScreenStaysForItsMinimumTimeOnceToldToGo)
 			 "ke GameInstance RemoveLoadingScreen_Widget\n"));
 	EXPECT_TRUE(Screen().IsEmpty());
 }
+
+TEST(ScreenStartupChecks, ScreenClassesThatCannotBeShownStopStartUpNamingTheSetting)
+{
+	const TCHAR* const Cases[][2] = {
+		{TEXT("BP_NoMainMenuGameInstance"), TEXT("BP_NoMainMenuGameInstance_C.WidgetType_MainMenu: no screen class is set (it needs a UserWidget)")},
+		{TEXT("BP_AbstractMainMenuGameInstance"), TEXT("BP_AbstractMainMenuGameInstance_C.WidgetType_MainMenu: UW_MainMenu is abstract, so no screen can be made of it")},
+		{TEXT("BP_MenuAsLoadingGameInstance"), TEXT("BP_MenuAsLoadingGameInstance_C.WidgetType_LoadingScreen: WBP_TestMainMenu_C does not derive from UW_LoadingScreen")},
+		{TEXT("BP_MenuAsPauseGameInstance"), TEXT("BP_MenuAsPauseGameInstance_C.WidgetType_PauseMenu: WBP_TestMainMenu_C does not derive from UW_PauseMenu")},
+	};
+	for (const auto& Case : Cases)
+	{
+		FGameSession Session(FString::Printf(TEXT("/Game/Tests/%s.%s_C"), Case[0], Case[0]));
+		EXPECT_EQ(Session.Start(), 2) << *FString(Case[0]);
+		EXPECT_EQ(Session.GetStartError(), FString(Case[1]));
+	}
+}
