@@ -24,6 +24,10 @@ static void DefineSplashScreen(FContentLibrary& Content)
 								})})
 		.Variable<float>(TEXT("ShownSeconds"), 0.0f)
 		.Variable<bool>(TEXT("bClosed"), false)
+		.Event(TEXT("OnKeyDown"), [](UUW_SplashScreen* Self, FGeometry MyGeometry, FKeyEvent InKeyEvent)
+			   {
+			CloseOnce(Self);
+			return FEventReply(false); })
 		.Event(TEXT("Tick"), [](UUW_SplashScreen* Self, FGeometry MyGeometry, float InDeltaTime)
 			   {
 			float& ShownSeconds = *FindPropertyValue<float>(Self, TEXT("ShownSeconds"));

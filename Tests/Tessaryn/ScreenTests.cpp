@@ -5,6 +5,7 @@
 #include "Blueprint/UserWidget.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
 #include "ui/UW_SplashScreen.h"
 
@@ -342,4 +343,15 @@ TEST(ScreenStartupChecks, ScreenClassesThatCannotBeShownStopStartUpNamingTheSett
 		EXPECT_EQ(Session.Start(), 2) << *FString(Case[0]);
 		EXPECT_EQ(Session.GetStartError(), FString(Case[1]));
 	}
+}
+
+TEST_F(ScreensTest, AScreensOwningPlayerIsTheFirstLocalPlayersController)
+{
+	Start();
+	Run(TEXT("ke GameInstance CreateMainMenu_Widget\n"));
+	UUserWidget* Menu = Shown(*Screen()[0]);
+	ASSERT_NE(Menu, nullptr);
+	ASSERT_NE(Game->GetFirstLocalPlayerController(), nullptr);
+	EXPECT_EQ(Menu->GetOwningPlayer(), Game->GetFirstLocalPlayerController());
+	EXPECT_EQ(Menu->GetGameInstance(), Game);
 }

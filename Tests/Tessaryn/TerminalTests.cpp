@@ -109,11 +109,16 @@ TEST_F(TerminalTest, APlayerSeesTheSplashOverTheMenuMovesTheFocusAndQuitsWithCtr
 	Command("ke GameInstance CreateSplashScreen_Widget");
 	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)")) << Screen();
 	EXPECT_NE(Screen().find("Tessaryn"), std::string::npos);
+	// A key reaches the engine as a key event, and the splash screen hears it and goes, well before its three seconds.
+	Press("x");
+	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)", false, 2.0)) << Screen();
 
-	// The splash screen goes by itself after three seconds and leaves the menu, its first control focused.
-	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)", false)) << Screen();
+	// Left alone, a splash screen goes by itself after three seconds and leaves the menu, its first control focused.
+	Command("ke GameInstance CreateSplashScreen_Widget");
+	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_1 (layer 10)")) << Screen();
+	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_1 (layer 10)", false)) << Screen();
 	ASSERT_TRUE(WaitFor("> [ New Game ]")) << Screen();
-	EXPECT_NE(Screen().find("LogViewport: Remove WBP_SplashScreen_C_0"), std::string::npos) << Screen();
+	EXPECT_NE(Screen().find("LogViewport: Remove WBP_SplashScreen_C_1"), std::string::npos) << Screen();
 	Press("Down");
 	ASSERT_TRUE(WaitFor("> [ Exit ]")) << Screen();
 	Press("Tab");

@@ -45,7 +45,12 @@ namespace
 			.Function(TEXT("RecordSlide"), [](UUserWidget* Self, float Value)
 					  { ContentEvents.Add(FString::Printf(TEXT("Slide %g"), Value)); })
 			.Function(TEXT("RecordClick"), [](UUserWidget* Self)
-					  { ContentEvents.Add(TEXT("Click")); });
+					  { ContentEvents.Add(TEXT("Click")); })
+			// It hears every key and keeps Enter for itself.
+			.Event(TEXT("OnKeyDown"), [](UUserWidget* Self, FGeometry MyGeometry, FKeyEvent InKeyEvent)
+				   {
+				ContentEvents.Add(Self->GetName() + TEXT(" ") + InKeyEvent.GetKey().ToString());
+				return FEventReply(InKeyEvent.GetKey() == EKeys::Enter); });
 		// A content subclass without a layout of its own is built with its parent's.
 		Library.Class(TEXT("/Game/UMGTests/WBP_ScreenChild.WBP_ScreenChild_C"), TEXT("/Game/UMGTests/WBP_Screen.WBP_Screen_C"));
 		Library.Class(TEXT("/Game/UMGTests/WBP_Outer.WBP_Outer_C"), TEXT("/Script/TessarynTests.TestScreenWidget"))
@@ -220,4 +225,20 @@ TEST_F(WidgetTest, TheScreenKeepsWhatItShowsFromCollectionUntilItIsTakenOff)
 	CollectGarbage();
 	EXPECT_FALSE(Weak.IsValid());
 	EXPECT_FALSE(Inner.IsValid());
+}
+
+TEST_F(WidgetTest, AKeyGoingDownIsOfferedToTheWidgetsShownTopFirstUntilOneHandlesIt)
+{
+	UTestScreenWidget* Lower = Make(TEXT("/Game/UMGTests/WBP_Outer.WBP_Outer_C"));
+	UTestScreenWidget* Upper = Make(TEXT("/Game/UMGTests/WBP_Screen.WBP_Screen_C"));
+	Lower->AddToViewport(0);
+	Upper->AddToViewport(1);
+	ContentEvents.Reset();
+	EXPECT_FALSE(Viewport->InputKey(EKeys::A, IE_Pressed));
+	EXPECT_FALSE(Viewport->InputKey(EKeys::A, IE_Released));
+	EXPECT_TRUE(Viewport->InputKey(EKeys::Enter, IE_Pressed));
+	Upper->RemoveFromParent();
+	// The widget inside the lower one hears the key first and keeps it.
+	EXPECT_TRUE(Viewport->InputKey(EKeys::Enter, IE_Pressed));
+	EXPECT_EQ(ContentEvents, (TArray<FString>{Upper->GetName() + TEXT(" A"), TEXT("Inner A"), Upper->GetName() + TEXT(" Enter"), TEXT("Inner Enter")}));
 }

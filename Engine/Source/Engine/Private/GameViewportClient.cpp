@@ -64,6 +64,24 @@ TArray<UObject*> UGameViewportClient::GetWidgetObjectsTopFirst() const
 	return Objects;
 }
 
+bool UGameViewportClient::InputKey(const FKey& Key, EInputEvent Event)
+{
+	if (Event != IE_Pressed)
+	{
+		return false;
+	}
+	// A widget may take itself off the screen when it hears the key: offer it to those shown now.
+	const TArray<FViewportWidgetEntry> Shown = Entries;
+	for (int32 Index = Shown.Num() - 1; Index >= 0; --Index)
+	{
+		if (HasViewportWidgetContent(Shown[Index].Widget) && Shown[Index].Widget->OnKeyDown(Key))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void UGameViewportClient::Tick(float DeltaSeconds)
 {
 	// A widget's tick may take widgets off the screen or put new ones on: tick those shown at the start.

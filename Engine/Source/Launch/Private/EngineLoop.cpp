@@ -348,13 +348,18 @@ void FEngineLoop::DeliverQueuedInput()
 	TArray<TPair<FKey, EInputEvent>> Events = MoveTemp(QueuedInput);
 	QueuedInput.Reset();
 	APlayerController* PC = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
-	if (!PC)
-	{
-		return;
-	}
+	UGameViewportClient* Viewport = GameInstance ? GameInstance->GetGameViewportClient() : nullptr;
 	for (const TPair<FKey, EInputEvent>& Event : Events)
 	{
-		PC->InputKey(Event.Key, Event.Value);
+		// The screen's widgets hear a key first; one they handle goes no further.
+		if (Viewport && Viewport->InputKey(Event.Key, Event.Value))
+		{
+			continue;
+		}
+		if (PC)
+		{
+			PC->InputKey(Event.Key, Event.Value);
+		}
 	}
 }
 

@@ -43,8 +43,7 @@ FTerminalView::FTerminalView(FEngineLoop& InLoop, FScriptRunner& InRunner)
 	: Loop(InLoop), Runner(InRunner), Keys([this](FName KeyName, bool bPressed)
 										   {
 		// The one place where the terminal's keys become the engine's key events.
-		(void)KeyName;
-		(void)bPressed; })
+		Loop.InputKey(EKeys::FindKey(KeyName), bPressed ? IE_Pressed : IE_Released); })
 {
 	// Made before the engine starts, so the log of start-up is there to read too.
 	LogListener = FLogSink::Get().AddListener([this](const FString& Line)

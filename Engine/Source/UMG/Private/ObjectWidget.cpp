@@ -22,6 +22,11 @@ void SObjectWidget::Tick(float InDeltaTime)
 	Widget->TickShown(InDeltaTime);
 }
 
+bool SObjectWidget::OnKeyDown(const FKey& Key)
+{
+	return Widget->KeyDownShown(Key);
+}
+
 UObject* SObjectWidget::GetWidgetObject() const
 {
 	return Widget;

@@ -15,6 +15,7 @@ public:
 	~SObjectWidget() override;
 
 	void Tick(float InDeltaTime) override;
+	bool OnKeyDown(const FKey& Key) override;
 	UObject* GetWidgetObject() const override;
 	UGameViewportClient* GetViewport() const;
 

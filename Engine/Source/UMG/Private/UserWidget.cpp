@@ -5,6 +5,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "ObjectWidget.h"
 #include "UObject/UnrealType.h"
 #include "WidgetLayout.h"
@@ -14,6 +15,16 @@ DEFINE_LOG_CATEGORY_STATIC(LogWidget, Log, All);
 UUserWidget::UUserWidget() = default;
 
 UUserWidget::~UUserWidget() = default;
+
+UUserWidget* UUserWidget::CreateWidgetInstance(APlayerController& OwningPlayerController, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName)
+{
+	UUserWidget* Widget = CreateInstanceInternal(OwningPlayerController.GetGameInstance(), UserWidgetClass, WidgetName);
+	if (Widget)
+	{
+		Widget->OwningPlayer = &OwningPlayerController;
+	}
+	return Widget;
+}
 
 UUserWidget* UUserWidget::CreateWidgetInstance(UGameInstance& OwningGameInstance, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName)
 {
@@ -37,7 +48,13 @@ UUserWidget* UUserWidget::CreateWidgetInstance(UWidget& OwningWidget, TSubclassO
 
 UUserWidget* UUserWidget::CreateWidgetInstance(UWidgetTree& OwningWidgetTree, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName)
 {
-	return CreateInstanceInternal(&OwningWidgetTree, UserWidgetClass, WidgetName);
+	UUserWidget* Widget = CreateInstanceInternal(&OwningWidgetTree, UserWidgetClass, WidgetName);
+	// A widget inside another belongs to the same player.
+	if (UUserWidget* Outer = Widget ? OwningWidgetTree.GetTypedOuter<UUserWidget>() : nullptr)
+	{
+		Widget->OwningPlayer = Outer->OwningPlayer;
+	}
+	return Widget;
 }
 
 UUserWidget* UUserWidget::CreateInstanceInternal(UObject* Outer, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName)
@@ -146,6 +163,16 @@ UGameInstance* UUserWidget::GetGameInstance() const
 	return GetTypedOuter<UGameInstance>();
 }
 
+APlayerController* UUserWidget::GetOwningPlayer() const
+{
+	if (APlayerController* Player = OwningPlayer.Get())
+	{
+		return Player;
+	}
+	UGameInstance* GameInstance = GetGameInstance();
+	return GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
+}
+
 UWorld* UUserWidget::GetWorld() const
 {
 	UGameInstance* GameInstance = GetGameInstance();
@@ -234,6 +261,23 @@ void UUserWidget::TickShown(float InDeltaTime)
 	{
 		Nested->TickShown(InDeltaTime);
 	}
+}
+
+bool UUserWidget::KeyDownShown(const FKey& Key)
+{
+	for (UUserWidget* Nested : GetNestedUserWidgets())
+	{
+		if (Nested->KeyDownShown(Key))
+		{
+			return true;
+		}
+	}
+	return NativeOnKeyDown(FGeometry(), FKeyEvent(Key));
+}
+
+bool UUserWidget::NativeOnKeyDown(const FGeometry& InGeometry, const FKeyEvent& InKeyEvent)
+{
+	return OnKeyDown(InGeometry, InKeyEvent).IsEventHandled();
 }
 
 void UUserWidget::NativeConstruct()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "InputCoreTypes.h"
 #include "UObject/Object.h"
 #include "GameViewportClient.generated.h"
 
@@ -36,6 +37,12 @@ public:
 	const TArray<FViewportWidgetEntry>& GetViewportWidgets() const { return Entries; }
 	/** The objects behind the widgets shown, top layer first. */
 	TArray<UObject*> GetWidgetObjectsTopFirst() const;
+
+	/**
+	 * A key event of the player, before the player controller has it: a key going down is offered to
+	 * the widgets shown, top layer first. True when one of them handled it.
+	 */
+	virtual bool InputKey(const FKey& Key, EInputEvent Event);
 
 	/** Ticks the widgets shown, every frame, also while the game is paused. */
 	virtual void Tick(float DeltaSeconds);

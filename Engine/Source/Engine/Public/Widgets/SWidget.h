@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "InputCoreTypes.h"
 
 class UObject;
 
@@ -16,6 +17,9 @@ public:
 
 	/** Every frame while it is shown, also while the game is paused. */
 	virtual void Tick(float InDeltaTime) {}
+
+	/** A key went down while it is shown; true when it handled the key, which then goes no further. */
+	virtual bool OnKeyDown(const FKey& Key) { return false; }
 
 	/** The object behind it: kept from collection while shown, and what a drawing of the screen reads. */
 	virtual UObject* GetWidgetObject() const = 0;

@@ -2,10 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "Components/Widget.h"
+#include "Input/Events.h"
 #include "Layout/Geometry.h"
 #include "Templates/SubclassOf.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "UserWidget.generated.h"
 
+class APlayerController;
 class SObjectWidget;
 class UGameInstance;
 class UWidgetTree;
@@ -43,6 +46,10 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	UGameInstance* GetGameInstance() const;
 
+	/** The player controller it was made for, else the game's first local player's, if there is one. */
+	UFUNCTION(BlueprintCallable, BlueprintPure)
+	APlayerController* GetOwningPlayer() const;
+
 	UWorld* GetWorld() const override;
 
 	UWidget* GetWidgetFromName(const FName& Name) const;
@@ -51,6 +58,7 @@ public:
 	bool IsConstructed() const { return bConstructed; }
 
 	/** The one made for a widget inside another, with the same game instance. */
+	static UUserWidget* CreateWidgetInstance(APlayerController& OwningPlayer, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName);
 	static UUserWidget* CreateWidgetInstance(UGameInstance& OwningGameInstance, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName);
 	static UUserWidget* CreateWidgetInstance(UWorld& World, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName);
 	static UUserWidget* CreateWidgetInstance(UWidget& OwningWidget, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName);
@@ -63,6 +71,12 @@ protected:
 	virtual void NativeDestruct();
 	/** Every frame while shown, also while paused; the base raises the content's Tick event. */
 	virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime);
+
+	/** A key went down while the widget is shown; the base asks the content's OnKeyDown. True when handled. */
+	virtual bool NativeOnKeyDown(const FGeometry& InGeometry, const FKeyEvent& InKeyEvent);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	FEventReply OnKeyDown(FGeometry MyGeometry, FKeyEvent InKeyEvent);
 
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Construct"))
 	void Construct();
@@ -83,9 +97,12 @@ private:
 	void ConstructShown();
 	void DestructShown();
 	void TickShown(float InDeltaTime);
+	/** Nested user widgets hear a key before the one around them, as an event bubbles up. */
+	bool KeyDownShown(const FKey& Key);
 	TArray<UUserWidget*> GetNestedUserWidgets() const;
 
 	TUniquePtr<SObjectWidget> ViewportWidget;
+	TWeakObjectPtr<APlayerController> OwningPlayer;
 	bool bInitialized = false;
 	bool bConstructed = false;
 };
