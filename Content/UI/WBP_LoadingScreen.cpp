@@ -1,9 +1,12 @@
 #include "Blueprint/UserWidget.h"
+#include "Components/TextBlock.h"
 #include "Engine/GameInstance.h"
+#include "Engine/LevelStreaming.h"
+#include "Engine/World.h"
 #include "UObject/ContentClass.h"
 #include "ui/UW_LoadingScreen.h"
 
-// Shown while a level streams in. Told to go, it stays until it has been shown for the game
+// Shown while a level streams in, with its name. Told to go, it stays until it has been shown for the game
 // instance's MinLifeTime_LoadingScreen, so that it never merely flickers.
 static bool HasBeenShownLongEnough(UUW_LoadingScreen* Self)
 {
@@ -11,11 +14,32 @@ static bool HasBeenShownLongEnough(UUW_LoadingScreen* Self)
 	return *FindPropertyValue<float>(Self, TEXT("ShownSeconds")) >= (MinLifeTime ? *MinLifeTime : 0.0f);
 }
 
+/** Shows the level the world is streaming in, once there is one. */
+static void ShowLevelBeingLoaded(UUW_LoadingScreen* Self)
+{
+	UWorld* World = Self->GetWorld();
+	UTextBlock* LevelName = Cast<UTextBlock>(Self->GetWidgetFromName(FName(TEXT("LevelName"))));
+	if (!World || !LevelName)
+	{
+		return;
+	}
+	for (ULevelStreaming* Level : World->GetStreamingLevels())
+	{
+		if (Level->ShouldBeLoaded() && !Level->IsLevelLoaded())
+		{
+			LevelName->SetText(FText::FromName(Level->GetWorldAssetPackageFName()));
+		}
+	}
+}
+
 static void DefineLoadingScreen(FContentLibrary& Content)
 {
 	Content.Class(TEXT("/Game/UI/WBP_LoadingScreen.WBP_LoadingScreen_C"), TEXT("/Script/Tessaryn.UW_LoadingScreen"))
 		.Layout({FContentLayout(TEXT("Root"), TEXT("/Script/UMG.CanvasPanel"),
-								{FContentLayout(TEXT("Title"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Loading"))})})
+								{
+									FContentLayout(TEXT("Title"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Loading")),
+									FContentLayout(TEXT("LevelName"), TEXT("/Script/UMG.TextBlock")),
+								})})
 		.Variable<float>(TEXT("ShownSeconds"), 0.0f)
 		.Variable<bool>(TEXT("bRemoveAsked"), false)
 		.Event(TEXT("Construct"), [](UUW_LoadingScreen* Self)
@@ -25,6 +49,7 @@ static void DefineLoadingScreen(FContentLibrary& Content)
 		.Event(TEXT("Tick"), [](UUW_LoadingScreen* Self, FGeometry MyGeometry, float InDeltaTime)
 			   {
 			*FindPropertyValue<float>(Self, TEXT("ShownSeconds")) += InDeltaTime;
+			ShowLevelBeingLoaded(Self);
 			if (*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) && HasBeenShownLongEnough(Self))
 			{
 				Self->RemoveFromParent();

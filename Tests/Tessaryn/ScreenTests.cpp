@@ -4,6 +4,8 @@
 
 #include "Blueprint/UserWidget.h"
 #include "Engine/GameViewportClient.h"
+#include "Components/TextBlock.h"
+#include "Engine/LevelStreaming.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
@@ -354,4 +356,23 @@ TEST_F(ScreensTest, AScreensOwningPlayerIsTheFirstLocalPlayersController)
 	ASSERT_NE(Game->GetFirstLocalPlayerController(), nullptr);
 	EXPECT_EQ(Menu->GetOwningPlayer(), Game->GetFirstLocalPlayerController());
 	EXPECT_EQ(Menu->GetGameInstance(), Game);
+}
+
+TEST_F(ScreensTest, TheSampleLoadingScreenNamesTheLevelBeingStreamedIn)
+{
+	Session = MakeUnique<FGameSession>(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"));
+	Session->WriteConfig(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Game/Blueprints/BP_GameInstance.BP_GameInstance_C\n"
+							  "GameDefaultMap=/Game/Maps/MainMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"));
+	ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
+	Game = Session->GameInstance();
+	Run(TEXT("ke GameInstance CreateLoadingScreen_Widget\n"));
+	UUserWidget* Loading = Shown(*Screen()[0]);
+	UTextBlock* LevelName = Cast<UTextBlock>(Loading->GetWidgetFromName(FName(TEXT("LevelName"))));
+	ASSERT_NE(LevelName, nullptr);
+	Run(TEXT("tick 2\n"));
+	EXPECT_EQ(LevelName->GetText().ToString(), TEXT(""));
+	ULevelStreaming* Level = Game->GetWorld()->GetStreamingLevels()[1];
+	Level->SetShouldBeLoaded(true);
+	Run(TEXT("tick 2\n"));
+	EXPECT_EQ(LevelName->GetText().ToString(), Level->GetWorldAssetPackageFName().ToString());
 }
