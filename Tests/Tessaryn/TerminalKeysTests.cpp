@@ -1,5 +1,8 @@
-// A terminal reports key presses only: each holds the key down for a while.
+// A terminal reports key presses only: each holds the key down for a while; and it is given back on a fatal error.
+#include "Misc/CoreDelegates.h"
 #include "TerminalKeys.h"
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -37,4 +40,15 @@ TEST(TerminalKeys, AKeyPressedAgainAfterItsReleaseGoesDownAgain)
 	Log.Keys.Update(1.0);
 	Log.Keys.Press(FName(TEXT("Enter")), 1.0);
 	EXPECT_EQ(Log.Events, (TArray<FString>{TEXT("down Enter"), TEXT("up Enter"), TEXT("down Enter")}));
+}
+
+TEST(TerminalKeysDeathTest, AFatalErrorGivesTheTerminalBackBeforeItsMessage)
+{
+	EXPECT_EXIT(
+		{
+			FCoreDelegates::OnShutdownAfterError = []
+			{ std::fputs("terminal given back\n", stderr); };
+			LowLevelFatalError(TEXT("broken"));
+		},
+		::testing::ExitedWithCode(1), "terminal given back\nFatal error: broken");
 }
