@@ -27,6 +27,16 @@ namespace
 			Game = Session->GameInstance();
 		}
 
+		/** The game's own game instance and start map, with the sample screens. */
+		void StartSample()
+		{
+			Session = MakeUnique<FGameSession>(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"));
+			Session->WriteConfig(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Game/Blueprints/BP_GameInstance.BP_GameInstance_C\n"
+									  "GameDefaultMap=/Game/Maps/MainMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"));
+			ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
+			Game = Session->GameInstance();
+		}
+
 		void Run(const TCHAR* Script)
 		{
 			FString Error;
@@ -302,7 +312,7 @@ TEST_F(ScreensTest, AScreenTheGameNoLongerHoldsIsKeptByTheScreenThroughACollecti
 
 TEST_F(ScreensTest, TheSampleSplashScreenGoesAfterThreeSecondsAlsoWhileTheWorldIsPaused)
 {
-	Start(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"));
+	StartSample();
 	Run(TEXT("ke GameInstance CreateMainMenu_Widget\n"
 			 "ke GameInstance CreateSplashScreen_Widget\n"));
 	Game->GetWorld()->SetPaused(true);
@@ -315,7 +325,7 @@ TEST_F(ScreensTest, TheSampleSplashScreenGoesAfterThreeSecondsAlsoWhileTheWorldI
 
 TEST_F(ScreensTest, TheSampleLoadingScreenStaysForItsMinimumTimeOnceToldToGo)
 {
-	Start(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"));
+	StartSample();
 	Run(TEXT("ke GameInstance CreateLoadingScreen_Widget\n"
 			 "tick 60\n"
 			 "ke GameInstance RemoveLoadingScreen_Widget\n"
@@ -360,11 +370,7 @@ TEST_F(ScreensTest, AScreensOwningPlayerIsTheFirstLocalPlayersController)
 
 TEST_F(ScreensTest, TheSampleLoadingScreenNamesTheLevelBeingStreamedIn)
 {
-	Session = MakeUnique<FGameSession>(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"));
-	Session->WriteConfig(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Game/Blueprints/BP_GameInstance.BP_GameInstance_C\n"
-							  "GameDefaultMap=/Game/Maps/MainMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"));
-	ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
-	Game = Session->GameInstance();
+	StartSample();
 	Run(TEXT("ke GameInstance CreateLoadingScreen_Widget\n"));
 	UUserWidget* Loading = Shown(*Screen()[0]);
 	UTextBlock* LevelName = Cast<UTextBlock>(Loading->GetWidgetFromName(FName(TEXT("LevelName"))));
