@@ -152,3 +152,27 @@ TEST_F(TerminalTest, ATerminalTooSmallToDrawInGetsAOneLineMessage)
 	Press("C-c");
 	EXPECT_TRUE(WaitFor("exit=0")) << Screen();
 }
+
+TEST_F(TerminalTest, TheDialogIsDrawnOverThePauseMenuAndKeepsTheFocusWhileShown)
+{
+	ASSERT_TRUE(WaitFor("LogInit: Map MainMap")) << Screen();
+	Command("ke GameInstance OpenClosePauseMenu");
+	ASSERT_TRUE(WaitFor("> [ New Game ]")) << Screen();
+	EXPECT_EQ(Screen().find(" DialogFrame "), std::string::npos) << "hidden until asked\n"
+																 << Screen();
+	Press("Enter");
+	ASSERT_TRUE(WaitFor(" DialogFrame ")) << Screen();
+	EXPECT_TRUE(WaitFor("> [ Okay ]")) << Screen();
+	// The menu's own controls cannot be reached while the dialog is shown.
+	Press("Down");
+	EXPECT_TRUE(WaitFor("> [ Cancel ]")) << Screen();
+	Press("Down");
+	EXPECT_TRUE(WaitFor("> [ Okay ]")) << Screen();
+	Press("Up");
+	ASSERT_TRUE(WaitFor("> [ Cancel ]")) << Screen();
+	Press("Enter");
+	EXPECT_TRUE(WaitFor(" DialogFrame ", false)) << Screen();
+	EXPECT_TRUE(WaitFor("> [ New Game ]")) << Screen();
+	Press("C-c");
+	EXPECT_TRUE(WaitFor("exit=0")) << Screen();
+}

@@ -344,36 +344,59 @@ void FTerminalView::DrawPanels(FGrid& Grid, int32 Columns, int32 ScreenRows)
 {
 	UGameInstance* GameInstance = Loop.GetGameInstance();
 	const TArray<FViewportText::FPanel> Panels = FViewportText::Describe(GameInstance ? GameInstance->GetGameViewportClient() : nullptr);
-	// Bottom layer first, each higher one a little lower and to the right, so the top one lies over the others.
-	for (int32 Depth = 0; Depth < Panels.Num(); ++Depth)
+	// Bottom layer first, each higher one a little lower and to the right, so the top one lies over the
+	// others; a dialog shown inside a widget is a box of its own over that widget's box.
+	int32 Depth = 0;
+	for (int32 Index = Panels.Num() - 1; Index >= 0; --Index)
 	{
-		const FViewportText::FPanel& Panel = Panels[Panels.Num() - 1 - Depth];
-		const bool bTop = Depth == Panels.Num() - 1;
-		const FString Title = FString::Printf(TEXT(" %s (layer %d) "), *Panel.Widget->GetName(), Panel.ZOrder);
-		int32 Width = Title.Len() + 4;
+		const FViewportText::FPanel& Panel = Panels[Index];
+		const FString ActiveGroup = Panel.ActiveGroup();
+		TArray<FString> Groups = {FString()};
 		for (const FViewportText::FItem& Item : Panel.Items)
 		{
-			Width = FMath::Max(Width, Item.Text.Len() + 6);
+			Groups.AddUnique(Item.Group);
 		}
-		Width = FMath::Min(Width, Columns - 2);
-		const int32 Height = FMath::Min(Panel.Items.Num() + 2, ScreenRows);
-		const int32 Top = FMath::Max(0, FMath::Min((ScreenRows - Height) / 2 + Depth, ScreenRows - Height));
-		const int32 Left = FMath::Max(0, FMath::Min((Columns - Width) / 2 + Depth * 3, Columns - Width));
-		for (int32 Row = Top; Row < Top + Height; ++Row)
+		for (const FString& Group : Groups)
 		{
-			const bool bEdge = Row == Top || Row == Top + Height - 1;
-			Put(Grid, Row, Left, bEdge ? TEXT("+") + FString::ChrN(Width - 2, '-') + TEXT("+") : TEXT("|") + FString::ChrN(Width - 2, ' ') + TEXT("|"));
+			const FString Title = Group.IsEmpty() ? FString::Printf(TEXT(" %s (layer %d) "), *Panel.Widget->GetName(), Panel.ZOrder) : FString::Printf(TEXT(" %s "), *Group);
+			TArray<const FViewportText::FItem*> Items;
+			for (const FViewportText::FItem& Item : Panel.Items)
+			{
+				if (Item.Group == Group)
+				{
+					Items.Add(&Item);
+				}
+			}
+			DrawBox(Grid, Columns, ScreenRows, Depth++, Title, Items, Index == 0 && Group == ActiveGroup);
 		}
-		Put(Grid, Top, Left + 2, Title.Left(Width - 4));
-		for (int32 Index = 0; Index < Panel.Items.Num() && Index < Height - 2; ++Index)
-		{
-			const FViewportText::FItem& Item = Panel.Items[Index];
-			const bool bFocused = bTop && Item.Widget == Focus.GetFocusedControl();
-			Put(Grid, Top + 1 + Index, Left + 1, bFocused ? TEXT(">") : TEXT(" "));
-			// Texts read as they are on a screen, without the quotes of the log.
-			const FString Text = Item.Widget->IsA<UTextBlock>() ? Item.Text.Mid(1, Item.Text.Len() - 2) : Item.Text;
-			Put(Grid, Top + 1 + Index, Left + 3, Text.Left(Width - 5), bFocused);
-		}
+	}
+}
+
+void FTerminalView::DrawBox(FGrid& Grid, int32 Columns, int32 ScreenRows, int32 Depth, const FString& Title, const TArray<const FViewportText::FItem*>& Items, bool bHasFocus)
+{
+	int32 Width = Title.Len() + 4;
+	for (const FViewportText::FItem* Item : Items)
+	{
+		Width = FMath::Max(Width, Item->Text.Len() + 6);
+	}
+	Width = FMath::Min(Width, Columns - 2);
+	const int32 Height = FMath::Min(Items.Num() + 2, ScreenRows);
+	const int32 Top = FMath::Max(0, FMath::Min((ScreenRows - Height) / 2 + Depth, ScreenRows - Height));
+	const int32 Left = FMath::Max(0, FMath::Min((Columns - Width) / 2 + Depth * 3, Columns - Width));
+	for (int32 Row = Top; Row < Top + Height; ++Row)
+	{
+		const bool bEdge = Row == Top || Row == Top + Height - 1;
+		Put(Grid, Row, Left, bEdge ? TEXT("+") + FString::ChrN(Width - 2, '-') + TEXT("+") : TEXT("|") + FString::ChrN(Width - 2, ' ') + TEXT("|"));
+	}
+	Put(Grid, Top, Left + 2, Title.Left(Width - 4));
+	for (int32 Index = 0; Index < Items.Num() && Index < Height - 2; ++Index)
+	{
+		const FViewportText::FItem& Item = *Items[Index];
+		const bool bFocused = bHasFocus && Item.Widget == Focus.GetFocusedControl();
+		Put(Grid, Top + 1 + Index, Left + 1, bFocused ? TEXT(">") : TEXT(" "));
+		// Texts read as they are on a screen, without the quotes of the log.
+		const FString Text = Item.Widget->IsA<UTextBlock>() ? Item.Text.Mid(1, Item.Text.Len() - 2) : Item.Text;
+		Put(Grid, Top + 1 + Index, Left + 3, Text.Left(Width - 5), bFocused);
 	}
 }
 

@@ -16,9 +16,11 @@ void FViewportFocus::Update(const UGameViewportClient* Viewport)
 	Controls.Reset();
 	if (Top)
 	{
+		// A dialog shown inside the top widget keeps the focus to itself until it is hidden.
+		const FString Group = Panels[0].ActiveGroup();
 		for (const FViewportText::FItem& Item : Panels[0].Items)
 		{
-			if (Item.IsControl())
+			if (Item.IsControl() && Item.Group == Group)
 			{
 				Paths.Add(Item.Path);
 				Controls.Add(Item.Widget);

@@ -46,20 +46,21 @@ namespace
 			return;
 		}
 		const FString Path = Prefix + Widget->GetName();
+		const FString Group = Prefix.LeftChop(1);
 		if (UButton* Button = Cast<UButton>(Widget))
 		{
 			// The label is drawn as the button's own text, not as a text of its own.
-			OutItems.Add(FViewportText::FItem{Path, Button, FString::Printf(TEXT("[ %s ]"), *ButtonLabel(Button))});
+			OutItems.Add(FViewportText::FItem{Path, Button, FString::Printf(TEXT("[ %s ]"), *ButtonLabel(Button)), Group});
 			return;
 		}
 		if (USlider* Slider = Cast<USlider>(Widget))
 		{
-			OutItems.Add(FViewportText::FItem{Path, Slider, FViewportText::DescribeSlider(Slider->GetValue(), Slider->MinValue, Slider->MaxValue)});
+			OutItems.Add(FViewportText::FItem{Path, Slider, FViewportText::DescribeSlider(Slider->GetValue(), Slider->MinValue, Slider->MaxValue), Group});
 			return;
 		}
 		if (UTextBlock* Text = Cast<UTextBlock>(Widget))
 		{
-			OutItems.Add(FViewportText::FItem{Path, Text, FString::Printf(TEXT("\"%s\""), *Text->Text)});
+			OutItems.Add(FViewportText::FItem{Path, Text, FString::Printf(TEXT("\"%s\""), *Text->Text), Group});
 			return;
 		}
 		if (UUserWidget* Nested = Cast<UUserWidget>(Widget))
@@ -131,6 +132,19 @@ bool FViewportText::FItem::IsControl() const
 FString FViewportText::FPanel::Title() const
 {
 	return FString::Printf(TEXT("%s (%s) layer %d"), *Widget->GetName(), *Widget->GetClass()->GetName(), ZOrder);
+}
+
+FString FViewportText::FPanel::ActiveGroup() const
+{
+	FString Group;
+	for (const FItem& Item : Items)
+	{
+		if (Item.IsControl() && !Item.Group.IsEmpty())
+		{
+			Group = Item.Group;
+		}
+	}
+	return Group;
 }
 
 FString FViewportText::DescribeSlider(float Value, float MinValue, float MaxValue, int32 BarWidth)

@@ -4,6 +4,7 @@
 #include "Logging/LogSink.h"
 #include "TerminalKeys.h"
 #include "ViewportFocus.h"
+#include "ViewportText.h"
 
 class FEngineLoop;
 class FScriptRunner;
@@ -44,6 +45,7 @@ private:
 	void Draw();
 	void BuildGrid(FGrid& Grid, int32 Columns, int32 Rows);
 	void DrawPanels(FGrid& Grid, int32 Columns, int32 Rows);
+	void DrawBox(FGrid& Grid, int32 Columns, int32 ScreenRows, int32 Depth, const FString& Title, const TArray<const FViewportText::FItem*>& Items, bool bHasFocus);
 	FString StatusText() const;
 	static void Put(FGrid& Grid, int32 Row, int32 Column, const FString& Text, bool bMarked = false);
 	void RequestQuit();

@@ -9,8 +9,9 @@ class UWidget;
 
 /**
  * The player's focus on the screen, as a game menu has it: among the visible buttons and sliders of
- * the top widget, in their order. The focus stays on its control while that is shown, and starts at
- * the first control when another widget comes on top.
+ * the top widget, in their order, or of the dialog shown inside it (a nested user widget with
+ * controls). The focus stays on its control while that is shown, and starts at the first control
+ * when another widget comes on top or a dialog opens.
  */
 class LAUNCH_API FViewportFocus
 {

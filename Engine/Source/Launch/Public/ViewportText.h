@@ -20,6 +20,8 @@ public:
 		UWidget* Widget = nullptr;
 		/** "\"Tessaryn\"", "[ New Game ]", "[=====-----] 0.25". */
 		FString Text;
+		/** The path of the nested user widget that holds it ("DialogFrame"), empty for the screen's own. */
+		FString Group;
 		bool IsControl() const;
 	};
 
@@ -30,6 +32,11 @@ public:
 		TArray<FItem> Items;
 		/** "WBP_MainMenu_C_0 (WBP_MainMenu_C) layer 0". */
 		FString Title() const;
+		/**
+		 * The group that takes the player's controls: the last nested user widget shown with a control
+		 * in it, as a dialog lies over its screen; empty when the screen's own controls have them.
+		 */
+		FString ActiveGroup() const;
 	};
 
 	/** The widgets on the screen, top layer first. */
