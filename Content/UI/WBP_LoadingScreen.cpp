@@ -32,6 +32,16 @@ static void ShowLevelBeingLoaded(UUW_LoadingScreen* Self)
 	}
 }
 
+// A new game started from the pause menu loads only once the game goes on, so the player is told how.
+static void ShowPausedHint(UUW_LoadingScreen* Self)
+{
+	const UWorld* World = Self->GetWorld();
+	if (UWidget* Hint = Self->GetWidgetFromName(FName(TEXT("PausedHint"))))
+	{
+		Hint->SetVisibility(World && World->IsPaused() ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
+	}
+}
+
 static void DefineLoadingScreen(FContentLibrary& Content)
 {
 	Content.Class(TEXT("/Game/UI/WBP_LoadingScreen.WBP_LoadingScreen_C"), TEXT("/Script/Tessaryn.UW_LoadingScreen"))
@@ -39,17 +49,20 @@ static void DefineLoadingScreen(FContentLibrary& Content)
 								{
 									FContentLayout(TEXT("Title"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Loading")),
 									FContentLayout(TEXT("LevelName"), TEXT("/Script/UMG.TextBlock")),
+									FContentLayout(TEXT("PausedHint"), TEXT("/Script/UMG.TextBlock")).Set(TEXT("Text"), TEXT("Paused: press Escape to continue")).Set(TEXT("Visibility"), TEXT("Collapsed")),
 								})})
 		.Variable<float>(TEXT("ShownSeconds"), 0.0f)
 		.Variable<bool>(TEXT("bRemoveAsked"), false)
 		.Event(TEXT("Construct"), [](UUW_LoadingScreen* Self)
 			   {
 			*FindPropertyValue<float>(Self, TEXT("ShownSeconds")) = 0.0f;
-			*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) = false; })
+			*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) = false;
+			ShowPausedHint(Self); })
 		.Event(TEXT("Tick"), [](UUW_LoadingScreen* Self, FGeometry MyGeometry, float InDeltaTime)
 			   {
 			*FindPropertyValue<float>(Self, TEXT("ShownSeconds")) += InDeltaTime;
 			ShowLevelBeingLoaded(Self);
+			ShowPausedHint(Self);
 			if (*FindPropertyValue<bool>(Self, TEXT("bRemoveAsked")) && HasBeenShownLongEnough(Self))
 			{
 				Self->RemoveFromParent();

@@ -2,6 +2,8 @@
 #include "ui/UW_DialogFrame.h"
 #include "ui/UW_PauseMenu.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
+
 // The pause menu and the yes/no dialog it asks before a new game; the dialog is hidden until asked.
 static void DefineDialogFrame(FContentLibrary& Content)
 {
@@ -34,9 +36,13 @@ static void DefinePauseMenu(FContentLibrary& Content)
 									FContentLayout(TEXT("DialogFrame"), TEXT("/Game/UI/WBP_DialogFrame.WBP_DialogFrame_C")).Set(TEXT("Visibility"), TEXT("Collapsed")),
 								})})
 		.Event(TEXT("ShowDialog"), [](UUW_PauseMenu* Self)
-			   { Self->DialogFrame->SetVisibility(ESlateVisibility::Visible); })
+			   {
+			Self->DialogFrame->SetVisibility(ESlateVisibility::Visible);
+			UE_LOG(LogContent, Log, TEXT("%s shows %s"), *Self->GetName(), *Self->DialogFrame->GetName()); })
 		.Event(TEXT("HiddenDialog"), [](UUW_PauseMenu* Self)
-			   { Self->DialogFrame->SetVisibility(ESlateVisibility::Collapsed); });
+			   {
+			Self->DialogFrame->SetVisibility(ESlateVisibility::Collapsed);
+			UE_LOG(LogContent, Log, TEXT("%s hides %s"), *Self->GetName(), *Self->DialogFrame->GetName()); });
 }
 
 static FContentRegistration GDialogFrame(&DefineDialogFrame);

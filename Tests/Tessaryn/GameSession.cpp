@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "PauseMenuTestContent.h"
 #include "ScreenTestContent.h"
 
 #include "Engine/MapAsset.h"
@@ -104,6 +105,7 @@ void FTestContent::Define()
 			Self->SetMasterVolume(0.9f);
 			Self->ApplySettings(); });
 	FScreenTestContent::Define(Content, Base);
+	FPauseMenuTestContent::Define(Content);
 }
 
 FGameSession::FGameSession(const FString& GameInstanceClassPath)

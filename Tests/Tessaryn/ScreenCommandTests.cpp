@@ -62,7 +62,8 @@ TEST_F(ScreenCommandsTest, ScreenLogsEachWidgetTopLayerFirstWithItsVisibleNamedC
 		TEXT("LogViewport:   Title \"Paused\""),
 		TEXT("LogViewport:   StartNewGameButton [ New Game ]"),
 		TEXT("LogViewport:   ExitGameButton [ Exit ]"),
-		TEXT("LogViewport:   SoundVolumeSlider [----------] 0"),
+		// The pause menu shows the stored volume on its slider (0 to 2 in the test layout).
+		TEXT("LogViewport:   SoundVolumeSlider [=---------] 0.25"),
 		Menu,
 		TEXT("LogViewport:   Title \"Menu\""),
 		TEXT("LogViewport:   StartNewGameButton [ Start ]"),

@@ -6,6 +6,7 @@
 #include "Engine/GameViewportClient.h"
 #include "UObject/ContentClass.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "ui/UW_DialogFrame.h"
 #include "ui/UW_LoadingScreen.h"
 #include "ui/UW_PauseMenu.h"
 #include "ui/UW_SplashScreen.h"
@@ -128,7 +129,21 @@ void FScreenTestContent::Define(FContentLibrary& Content, FContentClass& GameIns
 		.Event(TEXT("Pre_ClosePauseMenu"), [](FContentCall& Call, UUW_PauseMenu* Self)
 			   {
 			FScreenTestContent::Record(TEXT("Pre_ClosePauseMenu"), Self);
-			Call.Parent(); });
+			Call.Parent(); })
+		.Event(TEXT("ShowDialog"), [](UUW_PauseMenu* Self)
+			   {
+			FScreenTestContent::Record(TEXT("ShowDialog"), Self);
+			if (Self->DialogFrame)
+			{
+				Self->DialogFrame->SetVisibility(ESlateVisibility::Visible);
+			} })
+		.Event(TEXT("HiddenDialog"), [](UUW_PauseMenu* Self)
+			   {
+			FScreenTestContent::Record(TEXT("HiddenDialog"), Self);
+			if (Self->DialogFrame)
+			{
+				Self->DialogFrame->SetVisibility(ESlateVisibility::Collapsed);
+			} });
 
 	GameInstanceClass.Default(TEXT("WidgetType_SplashScreen"), TEXT("/Game/Tests/WBP_TestSplash.WBP_TestSplash_C"))
 		.Default(TEXT("WidgetType_MainMenu"), TEXT("/Game/Tests/WBP_TestMainMenu.WBP_TestMainMenu_C"))

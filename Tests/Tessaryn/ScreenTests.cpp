@@ -234,8 +234,8 @@ TEST_F(ScreensTest, TheSwitchChangesTheFlagThenBroadcastsThenShowsOrClosesTheMen
 	Bind(TEXT("OnShowPauseMenuEvent"), TEXT("RecordShowPauseMenu"));
 	Bind(TEXT("OnHiddenPauseMenuEvent"), TEXT("RecordHiddenPauseMenu"));
 	Run(TEXT("ke GameInstance OpenClosePauseMenu\n"));
-	// The dialog inside the menu is built with it, before the menu's own construction.
-	ExpectEvents({TEXT("GameState BP_TestGameInstance_C_"), TEXT("ShowPauseMenuEvent"), TEXT("Construct DialogFrame"), TEXT("Construct WBP_TestPause_C_")});
+	// The dialog inside the menu is built with it, yet only the menu's layout gets a Construct event.
+	ExpectEvents({TEXT("GameState BP_TestGameInstance_C_"), TEXT("ShowPauseMenuEvent"), TEXT("Construct WBP_TestPause_C_")});
 	EXPECT_TRUE(Events()[0].EndsWith(TEXT("[Paused]")));
 	EXPECT_FALSE(Game->bIsGameplayMod);
 

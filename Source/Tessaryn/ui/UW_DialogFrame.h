@@ -6,6 +6,8 @@
 
 class UButton;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FReceivedAnswer, bool, Answer);
+
 UCLASS()
 class TESSARYN_API UUW_DialogFrame : public UUserWidget
 {
@@ -18,4 +20,17 @@ protected:
 
 	UPROPERTY()
 	TObjectPtr<UButton> OkayButton;
+
+public:
+	// The player's answer, true for yes. Not reflected: only the pause menu that asks binds to it.
+	FReceivedAnswer OnReceivedAnswerEvent;
+
+protected:
+	virtual void NativeConstruct() override;
+
+	UFUNCTION()
+	void OnCancelButtonClicked();
+
+	UFUNCTION()
+	void OnOkayButtonClicked();
 };

@@ -32,16 +32,36 @@ public:
 	UPROPERTY()
 	TObjectPtr<UQuorvane_GameInstance> Quorvane_GameInstance;
 
+	// Takes the menu off the screen and nothing more: the game stays paused.
+	UFUNCTION(BlueprintCallable)
+	void ClosePauseMenu();
+
 	UFUNCTION(BlueprintImplementableEvent)
 	void HiddenDialog();
 
+	UFUNCTION()
+	void OnExitGameButtonClicked();
+
+	UFUNCTION()
+	void OnMasterVolumeChanged(float Value);
+
+private:
+	UFUNCTION()
+	void OnStartNewGameButtonClicked();
+
+public:
 	// Closes the menu; the content may override it, and its own close should take the menu off the screen.
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
 	void Pre_ClosePauseMenu();
+
+	UFUNCTION()
+	void ReceivedAnswer_NewGame(bool Answer);
 
 	UFUNCTION(BlueprintImplementableEvent)
 	void ShowDialog();
 
 protected:
+	virtual void NativeConstruct() override;
+
 	virtual void Pre_ClosePauseMenu_Implementation();
 };
