@@ -6,6 +6,7 @@
 #include "Components/Button.h"
 #include "Components/Slider.h"
 #include "Engine/GameViewportClient.h"
+#include "UObject/ContentClass.h"
 #include "UObject/UnrealType.h"
 #include "framework/Quorvane_GameInstance.h"
 #include "ui/UW_DialogFrame.h"
@@ -83,6 +84,9 @@ namespace
 		int32 AnswerBindings() const { return Menu->DialogFrame->OnReceivedAnswerEvent.NumBindings(); }
 
 		FString Flags() const { return FScreenTestContent::Flags(Game); }
+
+		/** A yes then starts no new game: there is no level to start it with. */
+		void ListNoLevel() { FindPropertyValue<TArray<FName>>(Game, TEXT("Levels_is_Linkage"))->Reset(); }
 
 		FGameSession Session;
 		UQuorvane_GameInstance* Game = nullptr;
@@ -173,6 +177,7 @@ TEST_F(PauseMenuTest, TheQuestionIsAskedWithTheScreensControlsAndTheDialogHidesA
 TEST_F(PauseMenuTest, AContentCloseThatKeepsTheMenuLeavesItOnTheScreenAlsoWhenTheGameClosesIt)
 {
 	UsePauseMenuClass(TEXT("/Game/Tests/WBP_TestPauseStaysOpen.WBP_TestPauseStaysOpen_C"));
+	ListNoLevel();
 	Open();
 	Click('S');
 	Click('O');
@@ -188,6 +193,20 @@ TEST_F(PauseMenuTest, AContentCloseThatKeepsTheMenuLeavesItOnTheScreenAlsoWhenTh
 	EXPECT_EQ(Flags(), TEXT("[Starting]"));
 	Run(TEXT("ke GameInstance OpenClosePauseMenu\n"));
 	EXPECT_EQ(FScreenTestContent::Screen(Game).Num(), 2);
+}
+
+TEST_F(PauseMenuTest, AYesStartsANewGameWithTheFirstLevelAndHeroAndTheGameStaysPaused)
+{
+	Game->CurrentClassHero = 1;
+	Open();
+	Click('S');
+	Click('S');
+	Click('O');
+	// Asked twice, the one yes launches twice; the second stream request waits for the first.
+	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogStreaming"))), (FNames{TEXT("Load Level_A linkage 0"), TEXT("Dropped Level_A")}));
+	EXPECT_EQ(Game->CurrentClassHero, 0);
+	EXPECT_EQ(Flags(), TEXT("[Starting,Loading,Paused,LoadingLevel]"));
+	EXPECT_FALSE(Menu->IsInViewport());
 }
 
 TEST_F(PauseMenuTest, ClosePauseMenuTakesTheMenuOffAndLeavesTheGamePaused)
@@ -224,7 +243,7 @@ TEST_F(PauseMenuTest, MovingTheSliderStoresItsValueWithinTheVolumesBounds)
 
 TEST_F(PauseMenuTest, AYesWithoutAGameInstanceOrALevelLaunchesNothingAndStillCloses)
 {
-	// The test game instance lists no level.
+	ListNoLevel();
 	Open();
 	Click('S');
 	Click('O');

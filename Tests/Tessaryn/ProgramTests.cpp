@@ -217,3 +217,28 @@ TEST_F(ProgramTest, AScriptShowsTheScreensWithTheirLayers)
 															<< Run.Output;
 	}
 }
+
+TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeepsItsVolume)
+{
+	const std::string Play = Script("play.script",
+									"ke GameInstance CreateMainMenu_Widget\n"
+									"slide WBP_MainMenu_C.SoundVolumeSlider 0.6\n"
+									"click WBP_MainMenu_C.StartNewGameButton\n"
+									"tick 31\n"
+									"ke GameInstance Launch_NewLevel Level_02 1\n"
+									"tick 32\n"
+									"console quit\n");
+	FRun Run = RunProgram(Common() + " --script " + Play);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	for (const char* Line : {"LogAudio: Override MasterSoundMix SC_Master volume 0.6", "LogStreaming: Load Level_01 linkage 0", "[30]LogStreaming: Loaded Level_01",
+							 "LogStreaming: Callback LoadedLevel(0)", "[31]LogStreaming: Visible Level_01", "LogStreaming: Unload Level_01 linkage 1",
+							 "LogStreaming: Callback OnUnloadLevel(1)", "LogStreaming: Load Level_02 linkage 1", "LogStreaming: Visible Level_02"})
+	{
+		EXPECT_NE(Run.Output.find(Line), std::string::npos) << Line << "\n"
+															<< Run.Output;
+	}
+
+	const std::string Again = Script("again.script", "ke GameInstance GetMasterVolume\n");
+	Run = RunProgram(Common() + " --script " + Again);
+	EXPECT_NE(Run.Output.find("GetMasterVolume() = 0.6"), std::string::npos) << Run.Output;
+}

@@ -68,7 +68,7 @@ TEST_F(ScreenCommandsTest, ScreenLogsEachWidgetTopLayerFirstWithItsVisibleNamedC
 		TEXT("LogViewport:   Title \"Menu\""),
 		TEXT("LogViewport:   StartNewGameButton [ Start ]"),
 		TEXT("LogViewport:   ExitGameButton [ Exit ]"),
-		TEXT("LogViewport:   SoundVolumeSlider [----------] 0"),
+		TEXT("LogViewport:   SoundVolumeSlider [=---------] 0.25"),
 	};
 	TArray<FString> Logged;
 	for (const FString& Line : Session.Log().GetLines())
@@ -103,8 +103,9 @@ TEST_F(ScreenCommandsTest, AShownDialogIsListedUnderItsPath)
 TEST_F(ScreenCommandsTest, ClickAndSlideActAsThePlayerDoes)
 {
 	FString Error;
-	ASSERT_TRUE(Session.Run(*FString::Printf(TEXT("click %s.ExitGameButton\n"
-												  "click WBP_TestMainMenu_C.ExitGameButton\n"
+	// Not the exit button: that would end the game.
+	ASSERT_TRUE(Session.Run(*FString::Printf(TEXT("click %s.StartNewGameButton\n"
+												  "click WBP_TestMainMenu_C.StartNewGameButton\n"
 												  "slide MainMenu.SoundVolumeSlider 1.5\n"
 												  "slide UW_MainMenu.SoundVolumeSlider 7\n"),
 											 *MainMenu),

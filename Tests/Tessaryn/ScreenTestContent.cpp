@@ -102,9 +102,12 @@ void FScreenTestContent::Define(FContentLibrary& Content, FContentClass& GameIns
 		.Event(TEXT("Construct"), [](UUserWidget* Self)
 			   {
 			FScreenTestContent::Record(TEXT("Construct"), Self);
-			if (UButton* Exit = Cast<UButton>(Self->GetWidgetFromName(FName(TEXT("ExitGameButton")))))
+			for (const TCHAR* ButtonName : {TEXT("StartNewGameButton"), TEXT("ExitGameButton")})
 			{
-				BindByName(Exit->OnClicked, Self, TEXT("RecordClick"));
+				if (UButton* Button = Cast<UButton>(Self->GetWidgetFromName(FName(ButtonName))))
+				{
+					BindByName(Button->OnClicked, Self, TEXT("RecordClick"));
+				}
 			}
 			if (USlider* Volume = Cast<USlider>(Self->GetWidgetFromName(FName(TEXT("SoundVolumeSlider")))))
 			{

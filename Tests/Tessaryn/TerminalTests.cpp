@@ -124,7 +124,8 @@ TEST_F(TerminalTest, APlayerSeesTheSplashOverTheMenuMovesTheFocusAndQuitsWithCtr
 	Press("Tab");
 	Press("Right");
 	Press("Right");
-	EXPECT_TRUE(WaitFor("> [=---------] 0.1")) << Screen();
+	// The slider starts at the master volume, 0.25 on a fresh start.
+	EXPECT_TRUE(WaitFor("> [====------] 0.35")) << Screen();
 	Press("Up");
 	EXPECT_TRUE(WaitFor("> [ Exit ]")) << Screen();
 

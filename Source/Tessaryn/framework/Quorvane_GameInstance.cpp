@@ -1,6 +1,7 @@
 #include "framework/Quorvane_GameInstance.h"
 
 #include "Blueprint/UserWidget.h"
+#include "Engine/LevelStreaming.h"
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundClass.h"
@@ -232,4 +233,102 @@ void UQuorvane_GameInstance::HiddenPauseMenu()
 	UUW_PauseMenu* Menu = Cast<UUW_PauseMenu>(PauseMenu);
 	Menu->Pre_ClosePauseMenu();
 	PauseMenu = nullptr;
+}
+
+void UQuorvane_GameInstance::Launch_NewLevel(FName NewLevelName, int32 Index_Hero)
+{
+	// A name that is not on the list would never be called back: the player would be left behind
+	// the loading screen, so such a launch changes nothing.
+	if (!Levels_is_Linkage.Contains(NewLevelName))
+	{
+		return;
+	}
+
+	SetGameState_state(EGameState::GS_LoadingLevel, true);
+	CurrentClassHero = Index_Hero;
+	CreateLoadingScreen_Widget();
+	if (MainMenu_Widget)
+	{
+		MainMenu_Widget->RemoveFromParent();
+		SetGameState_state(EGameState::GS_MainMenu, false);
+	}
+
+	if (Current_UseStreamingLevel.IsNone())
+	{
+		Load_NewLevel(NewLevelName);
+		return;
+	}
+	// The unload carries the new level's linkage, so its callback knows what to load next.
+	const FLatentActionInfo LatentInfo(Levels_is_Linkage.Find(NewLevelName), GetUniqueID(), TEXT("OnUnloadLevel"), this);
+	ULevelStreaming* CurrentLevel = UGameplayStatics::GetStreamingLevel(GetWorld(), Current_UseStreamingLevel);
+	if (CurrentLevel && CurrentLevel->IsLevelLoaded())
+	{
+		UGameplayStatics::UnloadStreamLevel(GetWorld(), Current_UseStreamingLevel, LatentInfo, false);
+	}
+	else
+	{
+		Load_NewLevel(NewLevelName);
+	}
+	Current_UseStreamingLevel = NAME_None;
+}
+
+void UQuorvane_GameInstance::OnUnloadLevel(int32 linkage)
+{
+	if (Levels_is_Linkage.IsValidIndex(linkage))
+	{
+		Load_NewLevel(Levels_is_Linkage[linkage]);
+	}
+}
+
+void UQuorvane_GameInstance::Load_NewLevel(FName NewLevelName)
+{
+	// Bound once per load, without looking for an earlier binding: each binding ends one change.
+	OnLevelLoadedEvent.AddDynamic(this, &UQuorvane_GameInstance::StartPlay_NewLevel);
+	StartLoadAsyncLevel(NewLevelName);
+}
+
+void UQuorvane_GameInstance::StartLoadAsyncLevel(FName LevelName)
+{
+	if (!GetWorld())
+	{
+		return;
+	}
+	const FLatentActionInfo LatentInfo(Levels_is_Linkage.Find(LevelName), GetUniqueID(), TEXT("LoadedLevel"), this);
+	// Loaded hidden: the callback shows it.
+	UGameplayStatics::LoadStreamLevel(GetWorld(), LevelName, false, false, LatentInfo);
+}
+
+void UQuorvane_GameInstance::LoadedLevel(int32 Linkage)
+{
+	// Only the engine calls this with a linkage it was given; anything else names no level.
+	if (!Levels_is_Linkage.IsValidIndex(Linkage))
+	{
+		return;
+	}
+	Current_UseStreamingLevel = Levels_is_Linkage[Linkage];
+	ULevelStreaming* Level = UGameplayStatics::GetStreamingLevel(GetWorld(), Current_UseStreamingLevel);
+	if (Level && Level->IsLevelLoaded())
+	{
+		Level->SetShouldBeLoaded(true);
+		Level->SetShouldBeVisible(true);
+		// The level shows at the next streaming update; play starts now.
+		OnLevelLoadedEvent.Broadcast(Current_UseStreamingLevel);
+	}
+}
+
+void UQuorvane_GameInstance::StartPlay_NewLevel(FName NewLevelName)
+{
+	OnLevelLoadedEvent.RemoveDynamic(this, &UQuorvane_GameInstance::StartPlay_NewLevel);
+	RemoveLoadingScreen_Widget();
+	// Last, so that gameplay turns on only once everything else is in place.
+	SetGameState_state(EGameState::GS_LoadingLevel, false);
+}
+
+void UQuorvane_GameInstance::StartNewSession()
+{
+	// With no level configured there is nothing to start.
+	if (Levels_is_Linkage.Num() > 0)
+	{
+		Launch_NewLevel(Levels_is_Linkage[0], 0);
+	}
 }

@@ -11,6 +11,7 @@ class UProgress_SaveGame;
 class USoundMix;
 class USoundClass;
 class UUserWidget;
+class ULevelStreaming;
 
 UENUM(BlueprintType)
 enum class EGameState : uint8
@@ -35,11 +36,16 @@ enum class EInheritance : uint8
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FChanged_GS);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FUnloadCurrentLevel);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FChangeSettingsSound, float, Value);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FLoadedLevel, FName, LevelName);
 
 UCLASS()
 class TESSARYN_API UQuorvane_GameInstance : public UGameInstance
 {
 	GENERATED_BODY()
+
+	// The menus start a new game with the first level of the list.
+	friend class UUW_MainMenu;
+	friend class UUW_PauseMenu;
 
 public:
 	UQuorvane_GameInstance();
@@ -56,6 +62,9 @@ public:
 	FChanged_GS OnChangedGameStateEvent;
 
 	UPROPERTY(BlueprintAssignable)
+	FLoadedLevel OnLevelLoadedEvent;
+
+	UPROPERTY(BlueprintAssignable)
 	FUnloadCurrentLevel OnUnloadCCurrentLevelEvent;
 
 	UPROPERTY(BlueprintAssignable)
@@ -67,6 +76,9 @@ public:
 private:
 	UPROPERTY(VisibleAnywhere)
 	FName Current_UseStreamingLevel;
+
+	UPROPERTY(VisibleAnywhere)
+	ULevelStreaming* Current_LoadedStreamingLevel;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
@@ -172,8 +184,24 @@ public:
 	bool IsGameState_state(EGameState state) const;
 
 	UFUNCTION(BlueprintCallable)
+	void Launch_NewLevel(FName NewLevelName, int32 Index_Hero);
+
+private:
+	UFUNCTION()
+	void Load_NewLevel(FName NewLevelName);
+
+	UFUNCTION()
+	void LoadedLevel(int32 Linkage);
+
+public:
+	UFUNCTION(BlueprintCallable)
 	void LoadSettings();
 
+private:
+	UFUNCTION()
+	void OnUnloadLevel(int32 linkage);
+
+public:
 	UFUNCTION(BlueprintCallable)
 	void OpenClosePauseMenu();
 
@@ -198,4 +226,14 @@ public:
 private:
 	UFUNCTION()
 	void ShowPauseMenu();
+
+	UFUNCTION()
+	void StartLoadAsyncLevel(FName LevelName);
+
+public:
+	UFUNCTION()
+	void StartNewSession();
+
+	UFUNCTION()
+	void StartPlay_NewLevel(FName NewLevelName);
 };

@@ -14,7 +14,7 @@ class TESSARYN_API UUW_MainMenu : public UUserWidget
 	GENERATED_BODY()
 
 private:
-	// Filled from the layout by name when the widget is made.
+	// Filled from the layout by name when the widget is made; the content wires the start button.
 	UPROPERTY()
 	TObjectPtr<UButton> StartNewGameButton;
 
@@ -26,4 +26,16 @@ private:
 
 	UPROPERTY()
 	TObjectPtr<UQuorvane_GameInstance> Quorvane_GameInstance;
+
+	UFUNCTION()
+	void OnExitGameButtonClicked();
+
+	UFUNCTION()
+	void OnMasterVolumeChanged(float Value);
+
+protected:
+	UFUNCTION(BlueprintCallable)
+	void StartNewGame();
+
+	virtual void NativeConstruct() override;
 };

@@ -66,6 +66,10 @@ void UUW_PauseMenu::ReceivedAnswer_NewGame(bool Answer)
 	if (Answer)
 	{
 		// The game stays paused: the new level waits behind the loading screen until the next pause action.
+		if (Quorvane_GameInstance && Quorvane_GameInstance->Levels_is_Linkage.Num() > 0)
+		{
+			Quorvane_GameInstance->Launch_NewLevel(Quorvane_GameInstance->Levels_is_Linkage[0], 0);
+		}
 		Pre_ClosePauseMenu();
 	}
 	else

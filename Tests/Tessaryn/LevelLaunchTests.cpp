@@ -1,0 +1,316 @@
+// A level change as the menus and the content start it: the stream requests, their callbacks, the
+// loading screen and the game-state flags, on the test map's Level_A (three frames to load) and Level_B.
+#include "GameSession.h"
+#include "ScreenTestContent.h"
+
+#include "Engine/GameViewportClient.h"
+#include "Engine/Level.h"
+#include "GameFramework/Actor.h"
+#include "Engine/LevelStreaming.h"
+#include "Engine/World.h"
+#include "Kismet/GameplayStatics.h"
+#include "UObject/ContentClass.h"
+#include "framework/Quorvane_GameInstance.h"
+
+#include <gtest/gtest.h>
+
+// Lines print as lines when a comparison fails.
+void PrintTo(const TArray<FString>& Lines, std::ostream* Out)
+{
+	*Out << "[" << *FString::Join(Lines, TEXT(" | ")) << "]";
+}
+
+namespace
+{
+	using FLines = TArray<FString>;
+
+	/** What the content's listener of OnLevelLoadedEvent heard. */
+	FLines LevelLoadedHeard;
+
+	void DefineLevelLaunchContent(FContentLibrary& Content)
+	{
+		Content.Class(TEXT("/Game/Tests/BP_LevelListenerGameInstance.BP_LevelListenerGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
+			.Function(TEXT("RecordLevelLoaded"), [](UQuorvane_GameInstance* Self, FName LevelName)
+					  { LevelLoadedHeard.Add(LevelName.ToString()); })
+			.Event(TEXT("ReceiveInit"), [](FContentCall& Call, UQuorvane_GameInstance* Self)
+				   {
+				Call.Parent();
+				Self->OnLevelLoadedEvent.AddDynamicInternal(Self, FName(TEXT("RecordLevelLoaded"))); });
+		Content.Class(TEXT("/Game/Tests/BP_TwiceListedGameInstance.BP_TwiceListedGameInstance_C"), TEXT("/Game/Tests/BP_LevelListenerGameInstance.BP_LevelListenerGameInstance_C"))
+			.Default(TEXT("Levels_is_Linkage"), TEXT("(Level_A,Level_B,Level_A)"));
+	}
+	FContentRegistration GLevelLaunchContent(&DefineLevelLaunchContent);
+
+	class LevelLaunchTest : public ::testing::Test
+	{
+	protected:
+		/** The game past its splash screen, in the main menu. */
+		void Start(const TCHAR* GameInstanceClass = TEXT("/Game/Tests/BP_LevelListenerGameInstance.BP_LevelListenerGameInstance_C"))
+		{
+			LevelLoadedHeard.Reset();
+			Session = MakeUnique<FGameSession>(GameInstanceClass);
+			ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
+			Game = Session->GameInstance();
+			Run(TEXT("ke GameInstance RemoveSplashScreen_Widget"));
+			if (!Screen().Contains(TEXT("WBP_TestMainMenu_C")))
+			{
+				Run(TEXT("ke GameInstance CreateMainMenu_Widget"));
+			}
+			FScreenTestContent::Reset();
+			FTestContent::GameStateBroadcasts = 0;
+			Session->Log().Clear();
+		}
+
+		void Run(const TCHAR* Script)
+		{
+			FString Error;
+			ASSERT_TRUE(Session->Run(Script, &Error)) << *Error;
+		}
+
+		void Launch(const TCHAR* Level, int32 Hero)
+		{
+			Run(*FString::Printf(TEXT("ke GameInstance Launch_NewLevel %s %d"), Level, Hero));
+		}
+
+		void Tick(int32 Frames = 1) { Run(*FString::Printf(TEXT("tick %d"), Frames)); }
+
+		/** Launches a level and waits until it is shown; the log starts afresh after. */
+		void Show(const TCHAR* Level)
+		{
+			Launch(Level, 0);
+			Tick(2 * FTestContent::LevelALoadFrames + 2);
+			ASSERT_EQ(Current(), FName(Level));
+			Session->Log().Clear();
+			FScreenTestContent::Reset();
+			FTestContent::GameStateBroadcasts = 0;
+			LevelLoadedHeard.Reset();
+		}
+
+		FName Current() const { return *FindPropertyValue<FName>(Game, TEXT("Current_UseStreamingLevel")); }
+		FString Flags() const { return FScreenTestContent::Flags(Game); }
+		/** The classes of the widgets on the screen, top layer first. */
+		FLines Screen() const
+		{
+			FLines Classes;
+			for (UObject* Widget : Game->GetGameViewportClient()->GetWidgetObjectsTopFirst())
+			{
+				Classes.Add(Widget->GetClass()->GetName());
+			}
+			return Classes;
+		}
+		FLines Streaming() const { return Session->Log().MessagesOf(FName(TEXT("LogStreaming"))); }
+		/** How many times StartPlay_NewLevel is bound: once per load asked, whatever the content binds. */
+		int32 Bindings() const
+		{
+			int32 Found = 0;
+			for (const FMulticastScriptDelegate::FEntry& Entry : Game->OnLevelLoadedEvent.GetInvocationList())
+			{
+				Found += Entry.FunctionName == FName(TEXT("StartPlay_NewLevel")) ? 1 : 0;
+			}
+			return Found;
+		}
+		ULevelStreaming* Level(const TCHAR* Name) const { return UGameplayStatics::GetStreamingLevel(Game, FName(Name)); }
+
+		bool IsInPlay(const TCHAR* ActorName) const
+		{
+			for (AActor* Actor : Game->GetWorld()->GetAllActors())
+			{
+				if (Actor->GetName() == ActorName)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		int32 Count(const TCHAR* Event) const
+		{
+			int32 Found = 0;
+			for (const FString& Line : FScreenTestContent::Events)
+			{
+				Found += Line.StartsWith(Event) ? 1 : 0;
+			}
+			return Found;
+		}
+
+		TUniquePtr<FGameSession> Session;
+		UQuorvane_GameInstance* Game = nullptr;
+	};
+} // namespace
+
+TEST_F(LevelLaunchTest, TheFirstLaunchLoadsAtOnceAndEndsWithTheLevelShownAndGameplayOn)
+{
+	Start();
+	Launch(TEXT("Level_B"), 1);
+	EXPECT_EQ(Game->CurrentClassHero, 1);
+	EXPECT_EQ(Flags(), TEXT("[Loading,LoadingLevel]"));
+	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestLoading_C")}));
+	EXPECT_EQ(Bindings(), 1);
+	EXPECT_EQ(Current(), NAME_None);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_B linkage 1")}));
+	EXPECT_FALSE(Game->bIsGameplayMod);
+	EXPECT_EQ(FTestContent::GameStateBroadcasts, 0);
+
+	Tick();
+	EXPECT_EQ(Current(), FName(TEXT("Level_B")));
+	EXPECT_EQ(LevelLoadedHeard, FLines({TEXT("Level_B")}));
+	EXPECT_EQ(Count(TEXT("Deferred_RemoveFromParent")), 1);
+	EXPECT_EQ(Screen(), FLines());
+	EXPECT_EQ(Flags(), TEXT("[]"));
+	EXPECT_EQ(Bindings(), 0);
+	EXPECT_TRUE(Game->bIsGameplayMod);
+	EXPECT_EQ(FTestContent::GameStateBroadcasts, 1);
+	// Asked to be shown by the callback, the level shows at the next streaming update.
+	EXPECT_FALSE(Level(TEXT("Level_B"))->IsLevelVisible());
+
+	Tick();
+	EXPECT_TRUE(IsInPlay(TEXT("Level_B_Point")));
+	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_B linkage 1"), TEXT("Loaded Level_B"), TEXT("Callback LoadedLevel(1)"), TEXT("Visible Level_B")}));
+	EXPECT_EQ(FTestContent::GameStateBroadcasts, 1);
+}
+
+TEST_F(LevelLaunchTest, ALaunchWithALevelShownUnloadsItWithTheNewLevelsLinkageThenLoads)
+{
+	Start();
+	Show(TEXT("Level_B"));
+	Launch(TEXT("Level_A"), 0);
+	EXPECT_EQ(Current(), NAME_None);
+	EXPECT_EQ(Flags(), TEXT("[Loading,LoadingLevel]"));
+	EXPECT_EQ(Streaming(), FLines({TEXT("Unload Level_B linkage 0")}));
+
+	Tick();
+	EXPECT_FALSE(IsInPlay(TEXT("Level_B_Point")));
+	EXPECT_EQ(Streaming(), FLines({TEXT("Unload Level_B linkage 0"), TEXT("Hidden Level_B"), TEXT("Unloaded Level_B"), TEXT("Callback OnUnloadLevel(0)"), TEXT("Load Level_A linkage 0")}));
+	EXPECT_EQ(Bindings(), 1);
+
+	Tick(FTestContent::LevelALoadFrames - 1);
+	EXPECT_EQ(Flags(), TEXT("[Loading,LoadingLevel]"));
+	Tick();
+	EXPECT_EQ(Current(), FName(TEXT("Level_A")));
+	EXPECT_EQ(Flags(), TEXT("[]"));
+	EXPECT_EQ(LevelLoadedHeard, FLines({TEXT("Level_A")}));
+	EXPECT_EQ(FTestContent::GameStateBroadcasts, 2);
+	Tick();
+	EXPECT_TRUE(IsInPlay(TEXT("Level_A_Point")));
+}
+
+TEST_F(LevelLaunchTest, RelaunchingTheCurrentLevelUnloadsItAndLoadsItAgain)
+{
+	Start();
+	Show(TEXT("Level_B"));
+	const TWeakObjectPtr<ULevel> FirstLoad = Level(TEXT("Level_B"))->GetLoadedLevel();
+	Launch(TEXT("Level_B"), 0);
+	Tick(3);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Unload Level_B linkage 1"), TEXT("Hidden Level_B"), TEXT("Unloaded Level_B"), TEXT("Callback OnUnloadLevel(1)"), TEXT("Load Level_B linkage 1"),
+								   TEXT("Loaded Level_B"), TEXT("Callback LoadedLevel(1)"), TEXT("Visible Level_B")}));
+	EXPECT_EQ(Current(), FName(TEXT("Level_B")));
+	EXPECT_NE(Level(TEXT("Level_B"))->GetLoadedLevel(), FirstLoad.Get());
+	EXPECT_TRUE(IsInPlay(TEXT("Level_B_Point")));
+}
+
+TEST_F(LevelLaunchTest, ACurrentLevelThatIsNoLongerLoadedIsNotUnloadedAndTheNewOneLoadsAtOnce)
+{
+	Start();
+	Show(TEXT("Level_B"));
+	UGameplayStatics::UnloadStreamLevel(Game, FName(TEXT("Level_B")), FLatentActionInfo(), false);
+	Tick();
+	Session->Log().Clear();
+	Launch(TEXT("Level_A"), 0);
+	EXPECT_EQ(Current(), NAME_None);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_A linkage 0")}));
+	Tick(FTestContent::LevelALoadFrames);
+	EXPECT_EQ(Current(), FName(TEXT("Level_A")));
+}
+
+TEST_F(LevelLaunchTest, ANameListedTwiceHasTheLinkageOfItsFirstPlace)
+{
+	Start(TEXT("/Game/Tests/BP_TwiceListedGameInstance.BP_TwiceListedGameInstance_C"));
+	Launch(TEXT("Level_A"), 0);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_A linkage 0")}));
+	Tick(FTestContent::LevelALoadFrames + 1);
+	EXPECT_EQ(Current(), FName(TEXT("Level_A")));
+	Session->Log().Clear();
+	Launch(TEXT("Level_B"), 0);
+	Tick(2);
+	Session->Log().Clear();
+	Launch(TEXT("Level_A"), 0);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Unload Level_B linkage 0")}));
+}
+
+TEST_F(LevelLaunchTest, ASecondLaunchInFlightIsDroppedAndEachOfItsBindingsEndsTheChangeOnce)
+{
+	Start();
+	Launch(TEXT("Level_A"), 0);
+	Launch(TEXT("Level_B"), 1);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_A linkage 0"), TEXT("Dropped Level_B")}));
+	EXPECT_EQ(Bindings(), 2);
+	EXPECT_EQ(Game->CurrentClassHero, 1);
+	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestLoading_C")}));
+
+	Tick(FTestContent::LevelALoadFrames);
+	EXPECT_EQ(Current(), FName(TEXT("Level_A")));
+	EXPECT_FALSE(Level(TEXT("Level_B"))->ShouldBeLoaded());
+	EXPECT_EQ(Bindings(), 0);
+	EXPECT_EQ(LevelLoadedHeard, FLines({TEXT("Level_A")}));
+	// The second run finds no loading screen to remove, and gameplay was already on.
+	EXPECT_EQ(Count(TEXT("Deferred_RemoveFromParent")), 1);
+	EXPECT_EQ(Flags(), TEXT("[]"));
+	EXPECT_EQ(FTestContent::GameStateBroadcasts, 1);
+}
+
+TEST_F(LevelLaunchTest, ALaunchWhilePausedWaitsBehindTheLoadingScreenUntilTheGameRuns)
+{
+	Start();
+	Game->GetWorld()->SetPaused(true);
+	Launch(TEXT("Level_A"), 0);
+	Tick(20);
+	// The level has streamed in meanwhile; only the game's callback waits.
+	EXPECT_TRUE(Level(TEXT("Level_A"))->IsLevelLoaded());
+	EXPECT_EQ(Current(), NAME_None);
+	EXPECT_EQ(Flags(), TEXT("[Loading,LoadingLevel]"));
+	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestLoading_C")}));
+
+	Game->GetWorld()->SetPaused(false);
+	Tick();
+	EXPECT_EQ(Current(), FName(TEXT("Level_A")));
+	EXPECT_EQ(Flags(), TEXT("[]"));
+}
+
+TEST_F(LevelLaunchTest, ANameThatIsNotOnTheListChangesNothing)
+{
+	Start();
+	Launch(TEXT("Level_Z"), 1);
+	Tick(5);
+	EXPECT_EQ(Game->CurrentClassHero, 0);
+	EXPECT_EQ(Flags(), TEXT("[MainMenu]"));
+	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestMainMenu_C")}));
+	EXPECT_EQ(Bindings(), 0);
+	EXPECT_EQ(Streaming(), FLines());
+}
+
+TEST_F(LevelLaunchTest, ANewSessionLaunchesTheFirstLevelWithTheFirstHero)
+{
+	Start();
+	Game->CurrentClassHero = 1;
+	Run(TEXT("ke GameInstance StartNewSession"));
+	EXPECT_EQ(Game->CurrentClassHero, 0);
+	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_A linkage 0")}));
+}
+
+TEST_F(LevelLaunchTest, WithNoLevelListedANewSessionDoesNothing)
+{
+	Start();
+	FindPropertyValue<TArray<FName>>(Game, TEXT("Levels_is_Linkage"))->Reset();
+	Run(TEXT("ke GameInstance StartNewSession"));
+	EXPECT_EQ(Flags(), TEXT("[MainMenu]"));
+	EXPECT_EQ(Streaming(), FLines());
+}
+
+TEST_F(LevelLaunchTest, CallbacksByNameWithALinkageOffTheListDoNothing)
+{
+	Start();
+	Run(TEXT("ke GameInstance LoadedLevel 7\nke GameInstance OnUnloadLevel -2\nke GameInstance LoadedLevel -1"));
+	EXPECT_EQ(Current(), NAME_None);
+	EXPECT_EQ(Bindings(), 0);
+	EXPECT_EQ(Streaming(), FLines());
+}
