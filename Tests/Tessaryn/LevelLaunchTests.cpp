@@ -8,8 +8,11 @@
 #include "GameFramework/Actor.h"
 #include "Engine/LevelStreaming.h"
 #include "Engine/World.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "UObject/ContentClass.h"
+#include "WorldText.h"
 #include "framework/Quorvane_GameInstance.h"
 
 #include <gtest/gtest.h>
@@ -313,4 +316,16 @@ TEST_F(LevelLaunchTest, CallbacksByNameWithALinkageOffTheListDoNothing)
 	EXPECT_EQ(Current(), NAME_None);
 	EXPECT_EQ(Bindings(), 0);
 	EXPECT_EQ(Streaming(), FLines());
+}
+
+TEST_F(LevelLaunchTest, TheStatusLineNamesTheShownLevelAndWhereThePlayerStands)
+{
+	Start();
+	UWorld* World = Game->GetWorld();
+	const FString Pawn = World->GetFirstPlayerController()->GetPawn()->GetName();
+	const FVector At = World->GetFirstPlayerController()->GetPawn()->GetActorLocation();
+	EXPECT_EQ(FWorldText::DescribeWhere(World), FString::Printf(TEXT("TestMap | %s at (%.0f, %.0f, %.0f)"), *Pawn, At.X, At.Y, At.Z));
+	Show(TEXT("Level_B"));
+	EXPECT_TRUE(FWorldText::DescribeWhere(World).StartsWith(TEXT("Level_B | "))) << *FWorldText::DescribeWhere(World);
+	EXPECT_EQ(FWorldText::DescribeWhere(nullptr), TEXT("no map"));
 }

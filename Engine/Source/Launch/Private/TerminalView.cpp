@@ -1,5 +1,7 @@
 #include "TerminalView.h"
 
+#include "WorldText.h"
+
 #include "Blueprint/UserWidget.h"
 #include "Components/TextBlock.h"
 #include "ConsoleCommands.h"
@@ -11,6 +13,7 @@
 #include "Misc/CoreDelegates.h"
 #include "ScriptRunner.h"
 #include "ViewportText.h"
+#include "WorldText.h"
 
 #include <csignal>
 #include <curses.h>
@@ -282,9 +285,9 @@ FString FTerminalView::StatusText() const
 		return Message;
 	}
 	UWorld* World = Loop.GetWorld();
-	const FString Map = World ? World->GetName() : FString(TEXT("no map"));
+	const FString Where = FWorldText::DescribeWhere(World);
 	const FString Top = Focus.GetTopWidget() ? Focus.GetTopWidget()->GetName() : FString(TEXT("no screen"));
-	return FString::Printf(TEXT("%s%s | %s | arrows/Tab focus, Enter click, Left/Right slide, : command, Ctrl-C quit"), *Map,
+	return FString::Printf(TEXT("%s%s | %s | arrows/Tab focus, Enter click, Left/Right slide, : command, Ctrl-C quit"), *Where,
 						   World && World->IsPaused() ? TEXT(" (paused)") : TEXT(""), *Top);
 }
 

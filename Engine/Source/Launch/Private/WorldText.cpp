@@ -1,0 +1,44 @@
+#include "WorldText.h"
+
+#include "Engine/LevelStreaming.h"
+#include "Engine/World.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
+
+namespace
+{
+	FString ShownLevels(const UWorld* World)
+	{
+		TArray<FString> Shown;
+		for (const ULevelStreaming* Level : World->GetStreamingLevels())
+		{
+			if (Level->IsLevelVisible())
+			{
+				Shown.Add(Level->GetWorldAssetPackageFName().ToString());
+			}
+		}
+		return Shown.IsEmpty() ? World->GetName() : FString::Join(Shown, TEXT(", "));
+	}
+
+	FString PawnWhere(const UWorld* World)
+	{
+		const APlayerController* Player = World->GetFirstPlayerController();
+		const APawn* Pawn = Player ? Player->GetPawn() : nullptr;
+		if (!Pawn)
+		{
+			return TEXT("no hero");
+		}
+		// Whole units are close enough for a player to find the way.
+		const FVector Location = Pawn->GetActorLocation();
+		return FString::Printf(TEXT("%s at (%.0f, %.0f, %.0f)"), *Pawn->GetName(), Location.X + 0.0, Location.Y + 0.0, Location.Z + 0.0);
+	}
+} // namespace
+
+FString FWorldText::DescribeWhere(const UWorld* World)
+{
+	if (!World)
+	{
+		return TEXT("no map");
+	}
+	return ShownLevels(World) + TEXT(" | ") + PawnWhere(World);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class UWorld;
+
+/** Where the player is, as the terminal's status line shows it. */
+class LAUNCH_API FWorldText
+{
+public:
+	/**
+	 * The levels shown (the map's name while no streamed level is), then the player's pawn and where
+	 * it stands: "Level_01 | BP_Hero_Knight_C_0 at (120, -40, 90)".
+	 */
+	static FString DescribeWhere(const UWorld* World);
+};
