@@ -1,7 +1,10 @@
 #include "Engine/MapAsset.h"
+#include "GameFramework/Pawn.h"
 #include "StartupChecks.h"
 #include "UObject/UnrealType.h"
+#include "framework/Game_GameModeBase.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "gameplay/Master_Character.h"
 #include "ui/UW_LoadingScreen.h"
 #include "ui/UW_PauseMenu.h"
 #include "ui/UW_SplashScreen.h"
@@ -97,3 +100,56 @@ static void CheckScreenClasses(const FStartupSettings& Settings, TArray<FString>
 static FStartupCheckRegistration GGameInstanceCheck(&CheckGameInstanceClass);
 static FStartupCheckRegistration GLevelListCheck(&CheckLevelList);
 static FStartupCheckRegistration GScreenClassesCheck(&CheckScreenClasses);
+
+// The game mode must give the player a pawn to possess at start.
+static void CheckGameMode(const FStartupSettings& Settings, TArray<FString>& OutErrors)
+{
+	if (!Settings.GameModeClass->IsChildOf(AGame_GameModeBase::StaticClass()))
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: GlobalDefaultGameMode: %s does not derive from Game_GameModeBase"),
+									  *Settings.GameModeClassLocation, *Settings.GameModeClass->GetName()));
+		return;
+	}
+	const AGameModeBase* GameMode = static_cast<const AGameModeBase*>(Settings.GameModeClass->GetDefaultObject());
+	UClass* PawnClass = GameMode->DefaultPawnClass.Get();
+	const FString Where = Settings.GameModeClass->GetName() + TEXT(".DefaultPawnClass");
+	if (!PawnClass)
+	{
+		OutErrors.Add(Where + TEXT(": not set, so the player would start without a pawn"));
+	}
+	else if (PawnClass->HasAnyClassFlags(CLASS_Abstract))
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: %s is abstract"), *Where, *PawnClass->GetName()));
+	}
+}
+
+static FStartupCheckRegistration GGameModeCheck(&CheckGameMode);
+
+// A new game spawns the hero at entry 0 of ListClassHero; every entry must be a hero that can be spawned.
+static void CheckHeroClasses(const FStartupSettings& Settings, TArray<FString>& OutErrors)
+{
+	if (!Settings.GameInstanceClass->IsChildOf(UQuorvane_GameInstance::StaticClass()))
+	{
+		return;
+	}
+	const UQuorvane_GameInstance* GameInstance = static_cast<const UQuorvane_GameInstance*>(Settings.GameInstanceClass->GetDefaultObject());
+	const FString Where = Settings.GameInstanceClass->GetName() + TEXT(".ListClassHero");
+	if (GameInstance->ListClassHero.Num() == 0)
+	{
+		OutErrors.Add(Where + TEXT(": empty; entry 0 is the hero of a new game"));
+	}
+	for (int32 Index = 0; Index < GameInstance->ListClassHero.Num(); ++Index)
+	{
+		UClass* HeroClass = GameInstance->ListClassHero[Index].Get();
+		if (!HeroClass)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s[%d]: not a hero class (derived from Master_Character)"), *Where, Index));
+		}
+		else if (HeroClass->HasAnyClassFlags(CLASS_Abstract))
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s[%d]: %s is abstract"), *Where, Index, *HeroClass->GetName()));
+		}
+	}
+}
+
+static FStartupCheckRegistration GHeroClassesCheck(&CheckHeroClasses);

@@ -3,7 +3,7 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
 
-// The game's game instance: its sound assets, its levels and its four screens.
+// The game's game instance: its sound assets, its levels, its heroes and its four screens.
 static void DefineGameInstance(FContentLibrary& Content)
 {
 	Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
@@ -17,6 +17,7 @@ static void DefineGameInstance(FContentLibrary& Content)
 		.Default(TEXT("WidgetType_LoadingScreen"), TEXT("/Game/UI/WBP_LoadingScreen.WBP_LoadingScreen_C"))
 		.Default(TEXT("WidgetType_PauseMenu"), TEXT("/Game/UI/WBP_PauseMenu.WBP_PauseMenu_C"))
 		.Default(TEXT("Levels_is_Linkage"), TEXT("(Level_01,Level_02)"))
+		.Default(TEXT("ListClassHero"), TEXT("(/Game/Blueprints/BP_Hero_Knight.BP_Hero_Knight_C,/Game/Blueprints/BP_Hero_Ranger.BP_Hero_Ranger_C)"))
 		.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self)
 			   { UE_LOG(LogContent, Log, TEXT("%s Init"), *Self->GetName()); });
 }

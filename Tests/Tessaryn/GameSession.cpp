@@ -69,8 +69,11 @@ void FTestContent::Define()
 		LevelA.PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0));
 		LevelA.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(500.0, 0.0, 0.0)).Name = FName(TEXT("Level_A_Point"));
 		Map->AddStreamingLevel(FName(TEXT("Level_B"))).PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(0.0, 500.0, 0.0)).Name = FName(TEXT("Level_B_Point")); });
+	// A hero that does nothing of its own.
+	Content.Class(TEXT("/Game/Tests/BP_TestHero.BP_TestHero_C"), TEXT("/Script/Tessaryn.Master_Character"));
 	auto& Base = Content.Class(TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
 					 .Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
+					 .Default(TEXT("ListClassHero"), TEXT("(/Game/Tests/BP_TestHero.BP_TestHero_C)"))
 					 .Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))
 					 .Default(TEXT("Levels_is_Linkage"), TEXT("(Level_A,Level_B)"))
 					 .Function(TEXT("CountGameState"), [](UQuorvane_GameInstance* Self)

@@ -6,6 +6,7 @@
 #include "ui/UW_SplashScreen.h"
 #include "Quorvane_GameInstance.generated.h"
 
+class AMaster_Character;
 class USettings_SaveGame;
 class UProgress_SaveGame;
 class USoundMix;
@@ -154,6 +155,9 @@ private:
 	TObjectPtr<UProgress_SaveGame> Progress;
 
 public:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TArray<TSubclassOf<AMaster_Character>> ListClassHero;
+
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	int32 CurrentClassHero = 0;
 

@@ -1,4 +1,5 @@
 #include "WorldTestActors.h"
+#include "WorldTestFixture.h"
 
 #include "Components/CapsuleComponent.h"
 #include "Engine/GameInstance.h"
@@ -16,42 +17,14 @@ TArray<FName> AWorldTestActor::BeginPlayOrder;
 
 namespace
 {
-	constexpr float FrameSeconds = 1.0f / 60.0f;
-
-	/** A world of its own with a game mode, begun play, ticking at the game's fixed step. */
-	class FWorldTest : public testing::Test
+	class FWorldTest : public FWorldTestBase
 	{
 	protected:
 		void SetUp() override
 		{
-			UObjectBuildAll();
-			static int32 WorldCount = 0;
-			GameInstance = NewObject<UGameInstance>();
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(GameInstance, FName(FString::Printf(TEXT("WorldTest%d"), WorldCount++)), false);
-			GameInstance->SetWorld(World);
-			GameMode = World->SpawnActor<AGameModeBase>();
-			World->SetGameMode(GameMode);
+			FWorldTestBase::SetUp();
 			AWorldTestActor::BeginPlayOrder.Reset();
 		}
-
-		void TearDown() override
-		{
-			GameInstance->RemoveFromRoot();
-			CollectGarbage();
-		}
-
-		void Tick(int32 Frames)
-		{
-			for (int32 Frame = 0; Frame < Frames; ++Frame)
-			{
-				World->Tick(FrameSeconds);
-			}
-		}
-
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
-		AGameModeBase* GameMode = nullptr;
 	};
 
 	TEST_F(FWorldTest, SpawnedActorsGetUniqueNamesAndAreLogged)

@@ -114,6 +114,11 @@ namespace ReflectionDetail
 			{
 				return *static_cast<const TCpp*>(A) == *static_cast<const TCpp*>(B);
 			}
+			else if constexpr (std::is_base_of_v<FStructProperty, TBase>)
+			{
+				// A structure without == of its own compares member by member, as reflection sees it.
+				return this->Struct->CompareScriptStruct(A, B);
+			}
 			else
 			{
 				return A == B;

@@ -1,0 +1,12 @@
+#include "framework/Game_GameModeBase.h"
+#include "UObject/ContentClass.h"
+
+// The game's mode: the player starts with a plain pawn, not a hero; the first level gives the hero.
+static void DefineGameMode(FContentLibrary& Content)
+{
+	Content.Class(TEXT("/Game/Blueprints/BP_GameMode.BP_GameMode_C"), TEXT("/Script/Tessaryn.Game_GameModeBase"))
+		.Default(TEXT("DefaultPawnClass"), TEXT("/Script/Engine.Pawn"));
+	// PlayerControllerClass: BP_PlayerController, which holds the game's input actions and contexts.
+}
+
+static FContentRegistration GGameMode(&DefineGameMode);

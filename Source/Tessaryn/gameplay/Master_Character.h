@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/Character.h"
+#include "gameplay/CharacterStats.h"
+#include "Master_Character.generated.h"
+
+class UInputComponent;
+
+UCLASS(Abstract)
+class TESSARYN_API AMaster_Character : public ACharacter
+{
+	GENERATED_BODY()
+
+public:
+	AMaster_Character();
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FCharacterStats Stats;
+
+	// The controller raises these by name; the hero's content implements them.
+	UFUNCTION(BlueprintImplementableEvent)
+	void AltAttack_Character(bool InputValue);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void AltJump_Character(bool InputValue);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Attack_Character(bool InputValue);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Block_Character(bool InputValue);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Jump_Character(bool InputValue);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Move_Character(FVector2D InputValue);
+
+	virtual void Tick(float DeltaTime) override;
+
+	// The player's input reaches the hero only through the controller's bindings.
+	virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+
+protected:
+	virtual void BeginPlay() override;
+};
