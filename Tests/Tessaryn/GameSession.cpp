@@ -129,6 +129,11 @@ FGameSession::~FGameSession()
 	Fs::remove_all(Root, Ignored);
 }
 
+void FGameSession::WriteFile(const TCHAR* RelativePath, const FString& Text)
+{
+	std::ofstream(Root / std::string(FString(RelativePath).ToStdString())) << *Text;
+}
+
 void FGameSession::WriteConfig(const FString& Text)
 {
 	std::ofstream(Root / "Config" / "DefaultEngine.ini") << *Text;

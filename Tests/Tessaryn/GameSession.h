@@ -30,6 +30,10 @@ public:
 	std::filesystem::path SlotFile(const TCHAR* SlotName) const;
 	std::filesystem::path SavedDir() const { return Root / "Saved"; }
 	void WriteConfig(const FString& Text);
+	/** Writes a file of the project folder ("Config/DefaultInput.ini"). */
+	void WriteFile(const TCHAR* RelativePath, const FString& Text);
+	/** The running loop, or null. */
+	FEngineLoop* GetLoop() const { return Loop.Get(); }
 	FLogCapture& Log() { return *Capture; }
 
 private:
