@@ -37,8 +37,12 @@ public:
 		++EndPlays;
 	}
 
+	UFUNCTION()
+	void Ping() { ++Pings; }
+
 	int32 Ticks = 0;
 	int32 EndPlays = 0;
+	int32 Pings = 0;
 	static TArray<FName> BeginPlayOrder;
 };
 

@@ -8,6 +8,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "Logging/LogCapture.h"
+#include "UObject/ScriptDelegates.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -68,6 +69,20 @@ namespace
 		EXPECT_EQ(Capture.MessagesOf(FName(TEXT("LogSpawn"))), TArray<FString>({FString::Printf(TEXT("Destroy %s"), *Actor->GetName())}));
 		EXPECT_TRUE(Actor->Destroy());
 		EXPECT_EQ(Actor->EndPlays, 1);
+	}
+
+	TEST_F(FWorldTest, BindingsOfADestroyedActorAreSkipped)
+	{
+		AWorldTestActor* Gone = World->SpawnActor<AWorldTestActor>();
+		AWorldTestActor* Kept = World->SpawnActor<AWorldTestActor>();
+		FMulticastScriptDelegate Event;
+		Event.AddDynamicInternal(Gone, FName(TEXT("Ping")));
+		Event.AddDynamicInternal(Kept, FName(TEXT("Ping")));
+		Gone->Destroy();
+		Event.ProcessMulticastDelegate(nullptr);
+		EXPECT_EQ(Gone->Pings, 0);
+		EXPECT_EQ(Kept->Pings, 1);
+		EXPECT_EQ(Event.NumBindings(), 1);
 	}
 
 	TEST_F(FWorldTest, ActorsBeginPlayInSpawnOrderAndLateOnesAtTheirSpawn)
