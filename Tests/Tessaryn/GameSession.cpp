@@ -120,6 +120,10 @@ FGameSession::FGameSession(const FString& GameInstanceClassPath)
 	Fs::remove_all(Root);
 	Fs::create_directories(Root / "Config");
 	WriteConfig(FString::Printf(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=%s\nGameDefaultMap=/Game/Maps/TestMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"), *GameInstanceClassPath));
+	// The game's own input classes, as the project's configuration names them.
+	std::ofstream(Root / "Config" / "DefaultInput.ini") << "[/Script/Engine.InputSettings]\n"
+															"DefaultPlayerInputClass=/Script/EnhancedInput.EnhancedPlayerInput\n"
+															"DefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n";
 }
 
 FGameSession::~FGameSession()

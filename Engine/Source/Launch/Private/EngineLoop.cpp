@@ -56,6 +56,8 @@ const TCHAR* FLaunchOptions::Usage()
 				"\n"
 				"script commands, one a line ('#' starts a comment):\n"
 				"  tick [N]                      run N frames (default 1)\n"
+				"  press KEY / release KEY       a key goes down / up at the next frame\n"
+				"  tap KEY [N]                   press, run N frames (default 1), release, run 1 frame\n"
 				"  ke TARGET FUNCTION [ARG ...]  call a function on every live object TARGET names\n"
 				"  get TARGET PROPERTY           log a property\n"
 				"  console COMMAND               run a console command ('quit' ends the game)\n"

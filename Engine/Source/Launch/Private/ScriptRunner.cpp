@@ -5,6 +5,7 @@
 #include "Engine/GameInstance.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "InputCoreTypes.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
@@ -134,6 +135,10 @@ bool FScriptRunner::Execute(const FString& Line, FString& OutError)
 	{
 		return FViewportCommands::Execute(Loop, Words, OutError);
 	}
+	if (Command == TEXT("press") || Command == TEXT("release") || Command == TEXT("tap"))
+	{
+		return Key(Command, Words, OutError);
+	}
 	if (Command == TEXT("gc"))
 	{
 		CollectGarbage();
@@ -151,19 +156,65 @@ bool FScriptRunner::Tick(const TArray<FString>& Args, FString& OutError)
 		OutError = TEXT("tick takes at most one number of frames");
 		return false;
 	}
-	if (Args.Num() == 2)
+	if (Args.Num() == 2 && !ReadFrameCount(Args[1], Frames, OutError))
 	{
-		char* End = nullptr;
-		Frames = std::strtoll(*Args[1], &End, 10);
-		if (*End || Frames < 0)
-		{
-			OutError = FString::Printf(TEXT("'%s' is not a number of frames"), *Args[1]);
-			return false;
-		}
+		return false;
 	}
+	RunFrames(Frames);
+	return true;
+}
+
+bool FScriptRunner::ReadFrameCount(const FString& Text, int64& OutFrames, FString& OutError)
+{
+	char* End = nullptr;
+	OutFrames = std::strtoll(*Text, &End, 10);
+	if (Text.IsEmpty() || *End || OutFrames < 0)
+	{
+		OutError = FString::Printf(TEXT("'%s' is not a number of frames"), *Text);
+		return false;
+	}
+	return true;
+}
+
+void FScriptRunner::RunFrames(int64 Frames)
+{
 	for (int64 Frame = 0; Frame < Frames && !Loop.ShouldExit(); ++Frame)
 	{
 		Loop.Tick();
+	}
+}
+
+bool FScriptRunner::Key(const FString& Command, const TArray<FString>& Args, FString& OutError)
+{
+	const bool bTap = Command == TEXT("tap");
+	if (Args.Num() < 2 || Args.Num() > (bTap ? 3 : 2))
+	{
+		OutError = bTap ? TEXT("tap needs a key and at most one number of frames") : FString::Printf(TEXT("%s needs one key"), *Command);
+		return false;
+	}
+	const FKey PressedKey = EKeys::FindKey(FName(Args[1]));
+	if (!PressedKey.IsValid())
+	{
+		OutError = FString::Printf(TEXT("'%s' is not a key (A..Z, Zero..Nine, SpaceBar, Enter, Escape, Tab, BackSpace, Up, Down, Left, Right, LeftShift, LeftControl, LeftMouseButton, RightMouseButton)"), *Args[1]);
+		return false;
+	}
+	if (Command == TEXT("release"))
+	{
+		Loop.InputKey(PressedKey, IE_Released);
+		return true;
+	}
+	int64 HeldFrames = 1;
+	if (Args.Num() == 3 && !ReadFrameCount(Args[2], HeldFrames, OutError))
+	{
+		return false;
+	}
+	Loop.InputKey(PressedKey, IE_Pressed);
+	if (bTap)
+	{
+		// Held for N frames, then let go and one frame more, so that the release is seen too.
+		RunFrames(HeldFrames);
+		Loop.InputKey(PressedKey, IE_Released);
+		RunFrames(1);
 	}
 	return true;
 }

@@ -30,6 +30,10 @@ private:
 	bool CallFunction(const TArray<FString>& Args, FString& OutError);
 	bool GetProperty(const TArray<FString>& Args, FString& OutError);
 	bool Console(const TArray<FString>& Args, FString& OutError);
+	/** press KEY, release KEY, tap KEY [N]: key events for the next frame. */
+	bool Key(const FString& Command, const TArray<FString>& Args, FString& OutError);
+	static bool ReadFrameCount(const FString& Text, int64& OutFrames, FString& OutError);
+	void RunFrames(int64 Frames);
 
 	FEngineLoop& Loop;
 };
