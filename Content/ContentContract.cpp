@@ -1,8 +1,15 @@
 #include "Engine/MapAsset.h"
+#include "EnhancedInputComponent.h"
+#include "EnhancedPlayerInput.h"
+#include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/InputSettings.h"
+#include "InputAction.h"
+#include "InputMappingContext.h"
 #include "StartupChecks.h"
 #include "UObject/UnrealType.h"
 #include "framework/Game_GameModeBase.h"
+#include "framework/Game_PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
 #include "gameplay/Master_Character.h"
 #include "ui/UW_LoadingScreen.h"
@@ -153,3 +160,69 @@ static void CheckHeroClasses(const FStartupSettings& Settings, TArray<FString>& 
 }
 
 static FStartupCheckRegistration GHeroClassesCheck(&CheckHeroClasses);
+
+// The game mode's player controller class must be the game's, with its input actions and mapping
+// contexts set: the controller binds and adds them without a test.
+static void CheckPlayerControllerClass(const FStartupSettings& Settings, TArray<FString>& OutErrors)
+{
+	const AGameModeBase* GameMode = Cast<AGameModeBase>(Settings.GameModeClass->GetDefaultObject());
+	UClass* ControllerClass = GameMode->PlayerControllerClass.Get();
+	if (!ControllerClass || !ControllerClass->IsChildOf(AGame_PlayerController::StaticClass()))
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s.PlayerControllerClass: %s does not derive from Game_PlayerController"), *Settings.GameModeClass->GetName(), ControllerClass ? *ControllerClass->GetName() : TEXT("None")));
+		return;
+	}
+	const AGame_PlayerController* Controller = Cast<AGame_PlayerController>(ControllerClass->GetDefaultObject());
+	const TPair<const TCHAR*, const UObject*> Inputs[] = {
+		{TEXT("IA_Move"), Controller->IA_Move},
+		{TEXT("IA_Pause"), Controller->IA_Pause},
+		{TEXT("IA_Attack"), Controller->IA_Attack},
+		{TEXT("IA_BlockAttack"), Controller->IA_BlockAttack},
+		{TEXT("IA_AltAttack"), Controller->IA_AltAttack},
+		{TEXT("IA_Jump"), Controller->IA_Jump},
+		{TEXT("IA_AltJump"), Controller->IA_AltJump},
+		{TEXT("IA_Skip_All"), Controller->IA_Skip_All},
+		{TEXT("IA_Skip_One"), Controller->IA_Skip_One},
+		{TEXT("MappingContext_Char"), Controller->MappingContext_Char},
+		{TEXT("MappingContext_Char_Hero_1"), Controller->MappingContext_Char_Hero_1},
+		{TEXT("MappingContext_Char_Hero_2"), Controller->MappingContext_Char_Hero_2},
+		{TEXT("MappingContext_Menu"), Controller->MappingContext_Menu},
+	};
+	for (const TPair<const TCHAR*, const UObject*>& Input : Inputs)
+	{
+		if (!Input.Value)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s.%s: not set"), *ControllerClass->GetName(), Input.Key));
+		}
+	}
+	// The move handler reads two axes.
+	if (Controller->IA_Move && Controller->IA_Move->ValueType != EInputActionValueType::Axis2D)
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s.IA_Move: %s is not a 2D action"), *ControllerClass->GetName(), *Controller->IA_Move->GetName()));
+	}
+}
+
+// The controller binds input actions and adds mapping contexts: the project's input classes must be the Enhanced ones.
+static void CheckInputClasses(const FStartupSettings& Settings, TArray<FString>& OutErrors)
+{
+	struct FInputClass
+	{
+		const TCHAR* Key;
+		UClass* Chosen;
+		UClass* Needed;
+	};
+	const FInputClass InputClasses[] = {
+		{TEXT("DefaultPlayerInputClass"), UInputSettings::GetDefaultPlayerInputClass().Get(), UEnhancedPlayerInput::StaticClass()},
+		{TEXT("DefaultInputComponentClass"), UInputSettings::GetDefaultInputComponentClass().Get(), UEnhancedInputComponent::StaticClass()},
+	};
+	for (const FInputClass& InputClass : InputClasses)
+	{
+		if (!InputClass.Chosen || !InputClass.Chosen->IsChildOf(InputClass.Needed))
+		{
+			OutErrors.Add(FString::Printf(TEXT("Config/DefaultInput.ini: [/Script/Engine.InputSettings] %s: %s does not derive from %s"), InputClass.Key, InputClass.Chosen ? *InputClass.Chosen->GetName() : TEXT("None"), *InputClass.Needed->GetName()));
+		}
+	}
+}
+
+static FStartupCheckRegistration GPlayerControllerCheck(&CheckPlayerControllerClass);
+static FStartupCheckRegistration GInputClassesCheck(&CheckInputClasses);

@@ -10,6 +10,7 @@
 #include "Sound/SoundClass.h"
 #include "Sound/SoundMix.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "gameplay/Master_Character.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ bool FTestContent::bSettingsEmptyDuringInit = false;
 int32 FTestContent::GameStateBroadcasts = 0;
 TArray<float> FTestContent::SoundBroadcasts;
 float FTestContent::VolumeDuringInit = -1.0f;
+TArray<FString> FTestContent::HeroEvents;
+TArray<bool> FTestContent::SkipBroadcasts;
 
 void FTestContent::Reset()
 {
@@ -35,6 +38,8 @@ void FTestContent::Reset()
 	GameStateBroadcasts = 0;
 	SoundBroadcasts.Reset();
 	VolumeDuringInit = -1.0f;
+	HeroEvents.Reset();
+	SkipBroadcasts.Reset();
 }
 
 static UObject* PropertyObject(UObject* Owner, const TCHAR* Name)
@@ -69,13 +74,44 @@ void FTestContent::Define()
 		LevelA.PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0));
 		LevelA.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(500.0, 0.0, 0.0)).Name = FName(TEXT("Level_A_Point"));
 		Map->AddStreamingLevel(FName(TEXT("Level_B"))).PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(0.0, 500.0, 0.0)).Name = FName(TEXT("Level_B_Point")); });
-	// A hero that does nothing of its own.
-	Content.Class(TEXT("/Game/Tests/BP_TestHero.BP_TestHero_C"), TEXT("/Script/Tessaryn.Master_Character"));
+	// The game's own controller with its input; a plain pawn at start, or a hero.
+	Content.Class(TEXT("/Game/Tests/BP_TestGameMode.BP_TestGameMode_C"), TEXT("/Script/Tessaryn.Game_GameModeBase"))
+		.Default(TEXT("PlayerControllerClass"), TEXT("/Game/Blueprints/BP_PlayerController.BP_PlayerController_C"));
+	Content.Class(TEXT("/Game/Tests/BP_TestHeroGameMode.BP_TestHeroGameMode_C"), TEXT("/Game/Tests/BP_TestGameMode.BP_TestGameMode_C"))
+		.Default(TEXT("DefaultPawnClass"), TEXT("/Game/Tests/BP_TestHero.BP_TestHero_C"));
+	// Mistakes the start-up check must catch: the engine's own controller, and one with its input half set.
+	Content.Class(TEXT("/Game/Tests/BP_PlainControllerGameMode.BP_PlainControllerGameMode_C"), TEXT("/Script/Tessaryn.Game_GameModeBase"))
+		.Default(TEXT("PlayerControllerClass"), TEXT("/Script/Engine.PlayerController"));
+	Content.Class(TEXT("/Game/Tests/BP_BrokenController.BP_BrokenController_C"), TEXT("/Game/Blueprints/BP_PlayerController.BP_PlayerController_C"))
+		.Default(TEXT("IA_Move"), TEXT("/Game/Input/IA_Jump.IA_Jump"))
+		.Default(TEXT("IA_Jump"), TEXT("None"))
+		.Default(TEXT("MappingContext_Menu"), TEXT("None"));
+	Content.Class(TEXT("/Game/Tests/BP_BrokenControllerGameMode.BP_BrokenControllerGameMode_C"), TEXT("/Script/Tessaryn.Game_GameModeBase"))
+		.Default(TEXT("PlayerControllerClass"), TEXT("/Game/Tests/BP_BrokenController.BP_BrokenController_C"));
+	auto Record = [](AActor* Hero, const TCHAR* Event, const FString& Value)
+	{ HeroEvents.Add(FString::Printf(TEXT("%s(%s)"), Event, *Value)); };
+	auto Flag = [](bool bValue)
+	{ return FString(bValue ? TEXT("true") : TEXT("false")); };
+	Content.Class(TEXT("/Game/Tests/BP_TestHero.BP_TestHero_C"), TEXT("/Script/Tessaryn.Master_Character"))
+		.Event(TEXT("Move_Character"), [Record](AMaster_Character* Self, FVector2D InputValue)
+			   { Record(Self, TEXT("Move_Character"), FString::Printf(TEXT("%g, %g"), InputValue.X, InputValue.Y)); })
+		.Event(TEXT("Jump_Character"), [Record, Flag](AMaster_Character* Self, bool InputValue)
+			   { Record(Self, TEXT("Jump_Character"), Flag(InputValue)); })
+		.Event(TEXT("AltJump_Character"), [Record, Flag](AMaster_Character* Self, bool InputValue)
+			   { Record(Self, TEXT("AltJump_Character"), Flag(InputValue)); })
+		.Event(TEXT("Attack_Character"), [Record, Flag](AMaster_Character* Self, bool InputValue)
+			   { Record(Self, TEXT("Attack_Character"), Flag(InputValue)); })
+		.Event(TEXT("AltAttack_Character"), [Record, Flag](AMaster_Character* Self, bool InputValue)
+			   { Record(Self, TEXT("AltAttack_Character"), Flag(InputValue)); })
+		.Event(TEXT("Block_Character"), [Record, Flag](AMaster_Character* Self, bool InputValue)
+			   { Record(Self, TEXT("Block_Character"), Flag(InputValue)); });
 	auto& Base = Content.Class(TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
 					 .Default(TEXT("MasterSoundMix"), TEXT("/Game/Tests/TestMix.TestMix"))
 					 .Default(TEXT("ListClassHero"), TEXT("(/Game/Tests/BP_TestHero.BP_TestHero_C)"))
 					 .Default(TEXT("Master_SoundClass"), TEXT("/Game/Tests/TestMaster.TestMaster"))
 					 .Default(TEXT("Levels_is_Linkage"), TEXT("(Level_A,Level_B)"))
+					 .Function(TEXT("RecordSkip"), [](UQuorvane_GameInstance* Self, bool skipAll)
+							   { SkipBroadcasts.Add(skipAll); })
 					 .Function(TEXT("CountGameState"), [](UQuorvane_GameInstance* Self)
 							   { ++GameStateBroadcasts; })
 					 .Function(TEXT("RecordVolume"), [](UQuorvane_GameInstance* Self, float Value)
@@ -119,11 +155,9 @@ FGameSession::FGameSession(const FString& GameInstanceClassPath)
 	Root = Fs::temp_directory_path() / ("tessaryn-test-" + std::to_string(getpid()) + "-" + std::to_string(Counter++));
 	Fs::remove_all(Root);
 	Fs::create_directories(Root / "Config");
-	WriteConfig(FString::Printf(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=%s\nGameDefaultMap=/Game/Maps/TestMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"), *GameInstanceClassPath));
+	WriteConfig(FString::Printf(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=%s\nGameDefaultMap=/Game/Maps/TestMap\nGlobalDefaultGameMode=/Game/Tests/BP_TestGameMode.BP_TestGameMode_C\n"), *GameInstanceClassPath));
 	// The game's own input classes, as the project's configuration names them.
-	std::ofstream(Root / "Config" / "DefaultInput.ini") << "[/Script/Engine.InputSettings]\n"
-															"DefaultPlayerInputClass=/Script/EnhancedInput.EnhancedPlayerInput\n"
-															"DefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n";
+	WriteFile(TEXT("Config/DefaultInput.ini"), TEXT("[/Script/Engine.InputSettings]\nDefaultPlayerInputClass=/Script/EnhancedInput.EnhancedPlayerInput\nDefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n"));
 }
 
 FGameSession::~FGameSession()

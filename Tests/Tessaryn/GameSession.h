@@ -58,5 +58,9 @@ struct FTestContent
 	static int32 GameStateBroadcasts;
 	static TArray<float> SoundBroadcasts;
 	static float VolumeDuringInit;
+	/** The input events the test hero received, as "Name(Value)", in order. */
+	static TArray<FString> HeroEvents;
+	/** The skip events the test game instance received, skipAll each. */
+	static TArray<bool> SkipBroadcasts;
 	static void Reset();
 };

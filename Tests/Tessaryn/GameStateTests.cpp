@@ -36,16 +36,17 @@ namespace
 	};
 } // namespace
 
-TEST(GameInstance, InitSetsStartingOnlyAndBroadcastsNothing)
+TEST(GameInstance, StartUpSetsStartingAndTheMainMenuOnlyAndBroadcastsNothing)
 {
 	FGameSession Session;
 	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 	UQuorvane_GameInstance* Game = Session.GameInstance();
 	ASSERT_NE(Game, nullptr);
 	EXPECT_EQ(Game->GameStateFlags.Num(), 7);
+	// Init sets GS_Starting; the controller's begin play then shows the main menu.
 	for (EGameState State : AllStates)
 	{
-		EXPECT_EQ(Game->IsGameState_state(State), State == EGameState::GS_Starting) << (int32)State;
+		EXPECT_EQ(Game->IsGameState_state(State), State == EGameState::GS_Starting || State == EGameState::GS_MainMenu) << (int32)State;
 	}
 	EXPECT_FALSE(Game->bIsGameplayMod);
 	EXPECT_EQ(FTestContent::GameStateBroadcasts, 0);
@@ -66,6 +67,9 @@ TEST_P(GameStateFlagsTest, GameplayModFollowsTheBlockingFlagsWithOneBroadcastPer
 	FGameSession Session;
 	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 	UQuorvane_GameInstance* Game = Session.GameInstance();
+	// Back to where Init leaves the flags, before begin play showed the main menu.
+	Game->SetGameState_state(EGameState::GS_MainMenu, false);
+	ASSERT_EQ(FTestContent::GameStateBroadcasts, 0);
 	int32 StepIndex = 0;
 	for (const FFlagStep& Step : GetParam().Steps)
 	{
@@ -77,7 +81,7 @@ TEST_P(GameStateFlagsTest, GameplayModFollowsTheBlockingFlagsWithOneBroadcastPer
 	}
 }
 
-// Every scenario starts after Init: GS_Starting set, gameplay off, nothing broadcast.
+// Every scenario starts where Init leaves the flags: GS_Starting set, gameplay off, nothing broadcast.
 INSTANTIATE_TEST_SUITE_P(Scenarios, GameStateFlagsTest,
 						 ::testing::Values(
 							 FFlagScenario{"LastBlockingFlagCleared", {{EGameState::GS_LoadingLevel, true, false, 0}, {EGameState::GS_Starting, false, false, 0}, {EGameState::GS_LoadingLevel, false, true, 1}}},

@@ -25,6 +25,7 @@ namespace
 		{
 			ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 			Game = Session.GameInstance();
+			FScreenTestContent::TakeOffStartUpScreens(Game);
 		}
 
 		void Run(const TCHAR* Script)

@@ -188,9 +188,8 @@ TEST_F(ProgramTest, LogEventsShowsWhatIsRaisedIntoTheContent)
 
 TEST_F(ProgramTest, AScriptShowsTheScreensWithTheirLayers)
 {
+	// Start-up shows the main menu and the splash screen over it; the script opens the pause menu between them.
 	const std::string Path = Script("screens.script",
-									"ke GameInstance CreateMainMenu_Widget\n"
-									"ke GameInstance CreateSplashScreen_Widget\n"
 									"ke GameInstance OpenClosePauseMenu\n"
 									"screen\n"
 									"click PauseMenu.DialogFrame.OkayButton\n");
@@ -200,6 +199,7 @@ TEST_F(ProgramTest, AScriptShowsTheScreensWithTheirLayers)
 		"[0]LogViewport: Add WBP_MainMenu_C_0 (WBP_MainMenu_C) layer 0",
 		"[0]LogWidget: Construct WBP_MainMenu_C_0",
 		"[0]LogViewport: Add WBP_SplashScreen_C_0 (WBP_SplashScreen_C) layer 10",
+		"[0]LogPause: Paused",
 		"[0]LogViewport: Add WBP_PauseMenu_C_0 (WBP_PauseMenu_C) layer 6",
 		"[0]LogWidget: Construct DialogFrame\n[0]LogWidget: Construct WBP_PauseMenu_C_0",
 		"[0]LogViewport: Screen: 3 widget(s)\n"
@@ -209,7 +209,7 @@ TEST_F(ProgramTest, AScriptShowsTheScreensWithTheirLayers)
 		"[0]LogViewport: WBP_PauseMenu_C_0 (WBP_PauseMenu_C) layer 6\n"
 		"[0]LogViewport:   Title \"Paused\"\n"
 		"[0]LogViewport:   StartNewGameButton [ New Game ]\n",
-		"screens.script:5: WBP_PauseMenu_C_0.DialogFrame is hidden",
+		"screens.script:3: WBP_PauseMenu_C_0.DialogFrame is hidden",
 	};
 	for (const char* Text : Expected)
 	{
@@ -241,4 +241,63 @@ TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeep
 	const std::string Again = Script("again.script", "ke GameInstance GetMasterVolume\n");
 	Run = RunProgram(Common() + " --script " + Again);
 	EXPECT_NE(Run.Output.find("GetMasterVolume() = 0.6"), std::string::npos) << Run.Output;
+}
+
+namespace
+{
+	struct FLocation
+	{
+		double X = -1e9, Y = -1e9, Z = -1e9;
+	};
+
+	/** The location a "ke Pawn K2_GetActorLocation" logged, the Nth time (0 first). */
+	FLocation LoggedLocation(const std::string& Output, int Nth)
+	{
+		const std::string Marker = ".K2_GetActorLocation() = (";
+		FLocation Location;
+		size_t At = std::string::npos;
+		for (int Index = 0; Index <= Nth; ++Index)
+		{
+			At = Output.find(Marker, At == std::string::npos ? 0 : At + 1);
+			if (At == std::string::npos)
+			{
+				return Location;
+			}
+		}
+		std::sscanf(Output.c_str() + At + Marker.size(), "X=%lf,Y=%lf,Z=%lf", &Location.X, &Location.Y, &Location.Z);
+		return Location;
+	}
+} // namespace
+
+TEST_F(ProgramTest, TheKnightIsSpawnedGivenControlAndWalksForwardOnW)
+{
+	// The splash screen hears keys while it is up: the script waits the three seconds it stays.
+	const std::string Path = Script("walk.script",
+									"ke PlayerController ReplaceCharacter\n"
+									"ke PlayerController ActivationController\n"
+									"tick 200\n"
+									"ke Pawn K2_GetActorLocation\n"
+									"press W\n"
+									"tick 30\n"
+									"release W\n"
+									"tick\n"
+									"ke Pawn K2_GetActorLocation\n"
+									"console quit\n");
+	const FRun Run = RunProgram(Common() + " --script " + Path);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	for (const char* Text : {"[0]LogSpawn: Spawn BP_Hero_Knight_C_0 (BP_Hero_Knight_C) at (0, 0, 2000) rotation (0, 90, 0)",
+							 "[0]LogController: UnPossess Pawn_0", "[0]LogController: Possess BP_Hero_Knight_C_0",
+							 "[0]LogInput: AddMappingContext MappingContext_Char_Hero_2 priority 3\n"
+							 "[0]LogInput: AddMappingContext MappingContext_Char_Hero_1 priority 3\n"
+							 "[0]LogInput: AddMappingContext MappingContext_Char priority 3"})
+	{
+		EXPECT_NE(Run.Output.find(Text), std::string::npos) << Text << "\n"
+															<< Run.Output;
+	}
+	const FLocation Landed = LoggedLocation(Run.Output, 0);
+	const FLocation Walked = LoggedLocation(Run.Output, 1);
+	EXPECT_LT(Landed.Z, 200.0) << "fallen to the floor";
+	// Forward with the controller's Rotator (0, 90, 0) is +Y; at 600 units/s, half a second goes some way.
+	EXPECT_GT(Walked.Y - Landed.Y, 150.0) << Run.Output;
+	EXPECT_NEAR(Walked.X, Landed.X, 1.0);
 }

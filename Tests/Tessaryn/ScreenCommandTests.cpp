@@ -17,6 +17,8 @@ namespace
 		void SetUp() override
 		{
 			ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+			FScreenTestContent::TakeOffStartUpScreens(Session.GameInstance());
+			Session.Log().Clear();
 			FString Error;
 			ASSERT_TRUE(Session.Run(TEXT("ke GameInstance CreateMainMenu_Widget\n"
 										 "ke GameInstance OpenClosePauseMenu\n"),

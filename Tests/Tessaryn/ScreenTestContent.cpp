@@ -39,6 +39,13 @@ TArray<FString> FScreenTestContent::Screen(UGameInstance* GameInstance)
 	return Names;
 }
 
+void FScreenTestContent::TakeOffStartUpScreens(UGameInstance* GameInstance)
+{
+	GameInstance->GetGameViewportClient()->RemoveAllViewportWidgets();
+	Cast<UQuorvane_GameInstance>(GameInstance)->SetGameState_state(EGameState::GS_MainMenu, false);
+	Reset();
+}
+
 void FScreenTestContent::Record(const FString& Event, UObject* Widget)
 {
 	UUserWidget* UserWidget = Cast<UUserWidget>(Widget);

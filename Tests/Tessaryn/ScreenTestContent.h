@@ -25,4 +25,9 @@ struct FScreenTestContent
 	/** The names of the widgets on the screen, top layer first. */
 	static TArray<FString> Screen(UGameInstance* GameInstance);
 	static void Record(const FString& Event, UObject* Widget);
+	/**
+	 * The controller's begin play shows the main menu and the splash screen: takes them off again and
+	 * clears GS_MainMenu, so that a test starts from an empty screen with GS_Starting alone set.
+	 */
+	static void TakeOffStartUpScreens(UGameInstance* GameInstance);
 };

@@ -25,6 +25,7 @@ namespace
 			Session = MakeUnique<FGameSession>(GameInstanceClass);
 			ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
 			Game = Session->GameInstance();
+			FScreenTestContent::TakeOffStartUpScreens(Game);
 		}
 
 		/** The game's own game instance and start map, with the sample screens. */
@@ -32,9 +33,10 @@ namespace
 		{
 			Session = MakeUnique<FGameSession>(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"));
 			Session->WriteConfig(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Game/Blueprints/BP_GameInstance.BP_GameInstance_C\n"
-									  "GameDefaultMap=/Game/Maps/MainMap\nGlobalDefaultGameMode=/Script/Tessaryn.Game_GameModeBase\n"));
+									  "GameDefaultMap=/Game/Maps/MainMap\nGlobalDefaultGameMode=/Game/Blueprints/BP_GameMode.BP_GameMode_C\n"));
 			ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
 			Game = Session->GameInstance();
+			FScreenTestContent::TakeOffStartUpScreens(Game);
 		}
 
 		void Run(const TCHAR* Script)

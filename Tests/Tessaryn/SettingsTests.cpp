@@ -178,7 +178,8 @@ TEST(Settings, VolumeCallsFromTheInitEventWarnAndChangeNothing)
 							   TEXT("ApplySettings called before the settings are loaded: nothing is applied, saved or announced")}));
 	// Then start-up goes on as ever: the stored volume, applied, saved once and announced once.
 	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogSaveGame"))), TArray<FString>({TEXT("Load Settings"), TEXT("Save Settings")}));
-	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogAudio"))), TArray<FString>({TEXT("Override TestMix TestMaster volume 0.8")}));
+	// The controller's begin play makes the mix the base mix once the volume is in it.
+	EXPECT_EQ(Session.Log().MessagesOf(FName(TEXT("LogAudio"))), TArray<FString>({TEXT("Override TestMix TestMaster volume 0.8"), TEXT("BaseSoundMix TestMix")}));
 	EXPECT_EQ(FTestContent::SoundBroadcasts, (TArray<float>{0.8f}));
 	EXPECT_FLOAT_EQ(Session.GameInstance()->GetMasterVolume(), 0.8f);
 	EXPECT_EQ(ReadBytes(Session.SlotFile(TEXT("Settings"))), Stored);

@@ -104,10 +104,9 @@ namespace
 
 TEST_F(TerminalTest, APlayerSeesTheSplashOverTheMenuMovesTheFocusAndQuitsWithCtrlC)
 {
-	ASSERT_TRUE(WaitFor("LogInit: Map MainMap")) << Screen();
-	Command("ke GameInstance CreateMainMenu_Widget");
-	Command("ke GameInstance CreateSplashScreen_Widget");
+	// The game starts into the splash screen over the main menu.
 	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)")) << Screen();
+	EXPECT_NE(Screen().find("WBP_MainMenu_C_0 (layer 0)"), std::string::npos) << Screen();
 	EXPECT_NE(Screen().find("Tessaryn"), std::string::npos);
 	// A key reaches the engine as a key event, and the splash screen hears it and goes, well before its three seconds.
 	Press("x");
@@ -145,18 +144,21 @@ TEST_F(TerminalTest, APlayerSeesTheSplashOverTheMenuMovesTheFocusAndQuitsWithCtr
 
 TEST_F(TerminalTest, ATerminalTooSmallToDrawInGetsAOneLineMessage)
 {
-	ASSERT_TRUE(WaitFor("LogInit: Map MainMap")) << Screen();
+	ASSERT_TRUE(WaitFor("WBP_MainMenu_C_0 (layer 0)")) << Screen();
 	Tmux("resize-window -t play -x 40 -y 10");
 	EXPECT_TRUE(WaitFor("Terminal too small: 40x10, needs 50x16")) << Screen();
 	Tmux("resize-window -t play -x 110 -y 32");
-	EXPECT_TRUE(WaitFor("LogInit: Map MainMap")) << Screen();
+	EXPECT_TRUE(WaitFor("WBP_MainMenu_C_0 (layer 0)")) << Screen();
 	Press("C-c");
 	EXPECT_TRUE(WaitFor("exit=0")) << Screen();
 }
 
 TEST_F(TerminalTest, TheDialogIsDrawnOverThePauseMenuAndKeepsTheFocusWhileShown)
 {
-	ASSERT_TRUE(WaitFor("LogInit: Map MainMap")) << Screen();
+	// The start-up splash screen goes at a key press and leaves the main menu.
+	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)")) << Screen();
+	Press("x");
+	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)", false, 2.0)) << Screen();
 	Command("ke GameInstance OpenClosePauseMenu");
 	ASSERT_TRUE(WaitFor("> [ New Game ]")) << Screen();
 	EXPECT_EQ(Screen().find(" DialogFrame "), std::string::npos) << "hidden until asked\n"

@@ -34,8 +34,9 @@ namespace
 									 Map->AddStreamingLevel(FName(TEXT("Level_B"))); });
 		Content.Asset<UMapAsset>(TEXT("/Game/Maps/BadTestMap.BadTestMap"), [](UMapAsset* Map)
 								 { Map->PlaceActor(TEXT("/Script/Engine.NoSuchActor")); });
-		Content.Class(TEXT("/Game/Tests/BP_TestPlayerInput.BP_TestPlayerInput_C"), TEXT("/Script/Engine.PlayerInput"));
-		Content.Class(TEXT("/Game/Tests/BP_StartController.BP_StartController_C"), TEXT("/Script/Engine.PlayerController"))
+		// The game's own input and controller classes, which its start-up checks ask for.
+		Content.Class(TEXT("/Game/Tests/BP_TestPlayerInput.BP_TestPlayerInput_C"), TEXT("/Script/EnhancedInput.EnhancedPlayerInput"));
+		Content.Class(TEXT("/Game/Tests/BP_StartController.BP_StartController_C"), TEXT("/Game/Blueprints/BP_PlayerController.BP_PlayerController_C"))
 			.Variable<int32>(TEXT("QuitAtFrame"), -1)
 			.Event(TEXT("ReceiveBeginPlay"), [](APlayerController* Self)
 				   {
@@ -141,9 +142,10 @@ TEST(GameStart, ScriptsNameThePlayersControllerAndPawn)
 	Session.WriteConfig(StartConfig(TEXT("/Game/Maps/TestMap")));
 	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 	const FStartNames N = NamesOf(Session);
+	// The game's controller turns to its Rotator as it begins play.
 	ASSERT_TRUE(Session.Run(TEXT("ke Pawn K2_GetActorLocation\nke PlayerController GetControlRotation\nke PlayerController K2_GetPawn")));
 	const TArray<FString> Console = Session.Log().MessagesOf(FName(TEXT("LogConsole")));
-	EXPECT_EQ(Console, TArray<FString>({N.Hero + TEXT(".K2_GetActorLocation() = (X=0,Y=0,Z=92)"), N.Controller + TEXT(".GetControlRotation() = (Pitch=0,Yaw=0,Roll=0)"),
+	EXPECT_EQ(Console, TArray<FString>({N.Hero + TEXT(".K2_GetActorLocation() = (X=0,Y=0,Z=92)"), N.Controller + TEXT(".GetControlRotation() = (Pitch=0,Yaw=90,Roll=0)"),
 										N.Controller + TEXT(".K2_GetPawn() = ") + N.Hero}))
 		<< *Session.Log().GetText();
 }
@@ -181,12 +183,12 @@ TEST(GameStart, KeysQueuedForThePlayerArriveAtTheNextFrame)
 TEST(GameStart, TheProjectsInputClassesMakeThePlayersInput)
 {
 	FGameSession Session;
-	Session.WriteFile(TEXT("Config/DefaultInput.ini"), TEXT("[/Script/Engine.InputSettings]\nDefaultPlayerInputClass=/Game/Tests/BP_TestPlayerInput.BP_TestPlayerInput_C\n"));
+	Session.WriteFile(TEXT("Config/DefaultInput.ini"), TEXT("[/Script/Engine.InputSettings]\nDefaultPlayerInputClass=/Game/Tests/BP_TestPlayerInput.BP_TestPlayerInput_C\nDefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n"));
 	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
 	APlayerController* PC = Session.GameInstance()->GetFirstLocalPlayerController();
 	EXPECT_EQ(PC->PlayerInput->GetClass()->GetName(), TEXT("BP_TestPlayerInput_C"));
-	EXPECT_EQ(PC->InputComponent->GetClass()->GetName(), TEXT("InputComponent"));
-	EXPECT_EQ(PC->GetPawn()->InputComponent->GetClass()->GetName(), TEXT("InputComponent"));
+	EXPECT_EQ(PC->InputComponent->GetClass()->GetName(), TEXT("EnhancedInputComponent"));
+	EXPECT_EQ(PC->GetPawn()->InputComponent->GetClass()->GetName(), TEXT("EnhancedInputComponent"));
 }
 
 TEST(GameStart, MistakesInTheMapOrTheInputClassesStopStartUp)

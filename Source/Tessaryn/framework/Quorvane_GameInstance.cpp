@@ -8,6 +8,7 @@
 #include "Sound/SoundMix.h"
 #include "UObject/UObjectGlobals.h"
 #include "framework/Settings_SaveGame.h"
+#include "framework/Game_PlayerController.h"
 #include "ui/UW_LoadingScreen.h"
 #include "ui/UW_PauseMenu.h"
 #include "ui/UW_SplashScreen.h"
@@ -199,12 +200,21 @@ void UQuorvane_GameInstance::OpenClosePauseMenu()
 	if (IsGameState_state(EGameState::GS_Paused))
 	{
 		SetGameState_state(EGameState::GS_Paused, false);
+		// The controller registers itself at start-up; before that there is no game to pause.
+		if (PlayerController)
+		{
+			PlayerController->SetPause(false);
+		}
 		OnHiddenPauseMenuEvent.Broadcast();
 		HiddenPauseMenu();
 	}
 	else
 	{
 		SetGameState_state(EGameState::GS_Paused, true);
+		if (PlayerController)
+		{
+			PlayerController->SetPause(true);
+		}
 		OnShowPauseMenuEvent.Broadcast();
 		ShowPauseMenu();
 	}

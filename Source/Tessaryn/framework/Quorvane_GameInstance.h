@@ -6,6 +6,7 @@
 #include "ui/UW_SplashScreen.h"
 #include "Quorvane_GameInstance.generated.h"
 
+class AGame_PlayerController;
 class AMaster_Character;
 class USettings_SaveGame;
 class UProgress_SaveGame;
@@ -44,9 +45,11 @@ class TESSARYN_API UQuorvane_GameInstance : public UGameInstance
 {
 	GENERATED_BODY()
 
-	// The menus start a new game with the first level of the list.
+	// The menus start a new game with the first level of the list; the controller's start-up sets
+	// the master sound mix as the base mix.
 	friend class UUW_MainMenu;
 	friend class UUW_PauseMenu;
+	friend class AGame_PlayerController;
 
 public:
 	UQuorvane_GameInstance();
@@ -73,6 +76,10 @@ public:
 
 	UPROPERTY(BlueprintAssignable)
 	FUnloadCurrentLevel OnHiddenPauseMenuEvent;
+
+	/** The player controller, registered by its start-up; the game reaches the controller and the hero through it. */
+	UPROPERTY(BlueprintReadOnly)
+	TObjectPtr<AGame_PlayerController> PlayerController;
 
 private:
 	UPROPERTY(VisibleAnywhere)
@@ -160,6 +167,7 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	int32 CurrentClassHero = 0;
+
 
 	UPROPERTY(BlueprintReadWrite)
 	EInheritance InheritanceFather = EInheritance::Death;
