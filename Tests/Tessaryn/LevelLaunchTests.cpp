@@ -13,7 +13,9 @@
 #include "Kismet/GameplayStatics.h"
 #include "UObject/ContentClass.h"
 #include "WorldText.h"
+#include "framework/Game_PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "gameplay/Master_Character.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,15 @@ namespace
 
 	void DefineLevelLaunchContent(FContentLibrary& Content)
 	{
+		// A second hero, and a controller that records the level change it is told of.
+		Content.Class(TEXT("/Game/Tests/BP_TestHeroTwo.BP_TestHeroTwo_C"), TEXT("/Game/Tests/BP_TestHero.BP_TestHero_C"));
+		Content.Class(TEXT("/Game/Tests/BP_LevelTestController.BP_LevelTestController_C"), TEXT("/Game/Blueprints/BP_PlayerController.BP_PlayerController_C"))
+			.Event(TEXT("ChangeLevel"), [](APlayerController* Self)
+				   { FScreenTestContent::Record(TEXT("ChangeLevel"), Self->GetGameInstance()); });
+		Content.Class(TEXT("/Game/Tests/BP_LevelTestGameMode.BP_LevelTestGameMode_C"), TEXT("/Game/Tests/BP_TestGameMode.BP_TestGameMode_C"))
+			.Default(TEXT("PlayerControllerClass"), TEXT("/Game/Tests/BP_LevelTestController.BP_LevelTestController_C"));
 		Content.Class(TEXT("/Game/Tests/BP_LevelListenerGameInstance.BP_LevelListenerGameInstance_C"), TEXT("/Game/Tests/BP_TestGameInstance.BP_TestGameInstance_C"))
+			.Default(TEXT("ListClassHero"), TEXT("(/Game/Tests/BP_TestHero.BP_TestHero_C,/Game/Tests/BP_TestHeroTwo.BP_TestHeroTwo_C)"))
 			.Function(TEXT("RecordLevelLoaded"), [](UQuorvane_GameInstance* Self, FName LevelName)
 					  { LevelLoadedHeard.Add(LevelName.ToString()); })
 			.Event(TEXT("ReceiveInit"), [](FContentCall& Call, UQuorvane_GameInstance* Self)
@@ -52,6 +62,9 @@ namespace
 		{
 			LevelLoadedHeard.Reset();
 			Session = MakeUnique<FGameSession>(GameInstanceClass);
+			Session->WriteConfig(FString::Printf(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=%s\nGameDefaultMap=/Game/Maps/TestMap\n"
+													  "GlobalDefaultGameMode=/Game/Tests/BP_LevelTestGameMode.BP_LevelTestGameMode_C\n"),
+												 GameInstanceClass));
 			ASSERT_EQ(Session->Start(), 0) << *Session->GetStartError();
 			Game = Session->GameInstance();
 			Run(TEXT("ke GameInstance RemoveSplashScreen_Widget"));
@@ -146,6 +159,16 @@ TEST_F(LevelLaunchTest, TheFirstLaunchLoadsAtOnceAndEndsWithTheLevelShownAndGame
 	Start();
 	Launch(TEXT("Level_B"), 1);
 	EXPECT_EQ(Game->CurrentClassHero, 1);
+	// The new hero stands 2000 above the origin while no hero was there, and is the player's.
+	EXPECT_TRUE(Session->Log().Contains(TEXT("(BP_TestHeroTwo_C) at (0, 0, 2000)"))) << *Session->Log().GetText();
+	ASSERT_NE(Game->PlayerController->MCharacter, nullptr);
+	EXPECT_EQ(Game->PlayerController->GetPawn(), Game->PlayerController->MCharacter);
+	EXPECT_EQ(Game->PlayerController->MCharacter->GetClass()->GetName(), TEXT("BP_TestHeroTwo_C"));
+	// The controller hears of the change before the loading screen comes up.
+	ASSERT_GE(FScreenTestContent::Events.Num(), 2);
+	EXPECT_TRUE(FScreenTestContent::Events[0].StartsWith(TEXT("ChangeLevel "))) << *FScreenTestContent::Events[0];
+	EXPECT_TRUE(FScreenTestContent::Events[0].EndsWith(TEXT(" [MainMenu,LoadingLevel]"))) << *FScreenTestContent::Events[0];
+	EXPECT_TRUE(FScreenTestContent::Events[1].StartsWith(TEXT("Construct WBP_TestLoading_C_"))) << *FScreenTestContent::Events[1];
 	EXPECT_EQ(Flags(), TEXT("[Loading,LoadingLevel]"));
 	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestLoading_C")}));
 	EXPECT_EQ(Bindings(), 1);
@@ -154,9 +177,12 @@ TEST_F(LevelLaunchTest, TheFirstLaunchLoadsAtOnceAndEndsWithTheLevelShownAndGame
 	EXPECT_FALSE(Game->bIsGameplayMod);
 	EXPECT_EQ(FTestContent::GameStateBroadcasts, 0);
 
+	EXPECT_EQ(Session->Log().Count(TEXT("priority 3")), 0);
 	Tick();
 	EXPECT_EQ(Current(), FName(TEXT("Level_B")));
 	EXPECT_EQ(LevelLoadedHeard, FLines({TEXT("Level_B")}));
+	// The hero gets the player's control: its three mapping contexts.
+	EXPECT_EQ(Session->Log().Count(TEXT("priority 3")), 3);
 	EXPECT_EQ(Count(TEXT("Deferred_RemoveFromParent")), 1);
 	EXPECT_EQ(Screen(), FLines());
 	EXPECT_EQ(Flags(), TEXT("[]"));
@@ -248,6 +274,11 @@ TEST_F(LevelLaunchTest, ASecondLaunchInFlightIsDroppedAndEachOfItsBindingsEndsTh
 	EXPECT_EQ(Streaming(), FLines({TEXT("Load Level_A linkage 0"), TEXT("Dropped Level_B")}));
 	EXPECT_EQ(Bindings(), 2);
 	EXPECT_EQ(Game->CurrentClassHero, 1);
+	// Each launch replaces the hero and tells the controller; the last one stays.
+	EXPECT_EQ(Count(TEXT("ChangeLevel ")), 2);
+	EXPECT_TRUE(Session->Log().Contains(TEXT("(BP_TestHero_C) at (0, 0, 2000)")));
+	EXPECT_TRUE(Session->Log().Contains(TEXT("(BP_TestHeroTwo_C) at (0, 0, 4000)"))) << *Session->Log().GetText();
+	EXPECT_EQ(Game->PlayerController->MCharacter->GetClass()->GetName(), TEXT("BP_TestHeroTwo_C"));
 	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestLoading_C")}));
 
 	Tick(FTestContent::LevelALoadFrames);
@@ -264,26 +295,34 @@ TEST_F(LevelLaunchTest, ASecondLaunchInFlightIsDroppedAndEachOfItsBindingsEndsTh
 TEST_F(LevelLaunchTest, ALaunchWhilePausedWaitsBehindTheLoadingScreenUntilTheGameRuns)
 {
 	Start();
-	Game->GetWorld()->SetPaused(true);
+	Run(TEXT("ke GameInstance OpenClosePauseMenu"));
+	ASSERT_TRUE(Game->GetWorld()->IsPaused());
 	Launch(TEXT("Level_A"), 0);
 	Tick(20);
 	// The level has streamed in meanwhile; only the game's callback waits.
 	EXPECT_TRUE(Level(TEXT("Level_A"))->IsLevelLoaded());
 	EXPECT_EQ(Current(), NAME_None);
-	EXPECT_EQ(Flags(), TEXT("[Loading,LoadingLevel]"));
-	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestLoading_C")}));
+	EXPECT_EQ(Flags(), TEXT("[Loading,Paused,LoadingLevel]"));
+	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestPause_C"), TEXT("WBP_TestLoading_C")}));
 
-	Game->GetWorld()->SetPaused(false);
+	// Closing the pause menu lets the game run, and the change ends.
+	Run(TEXT("ke GameInstance OpenClosePauseMenu"));
 	Tick();
 	EXPECT_EQ(Current(), FName(TEXT("Level_A")));
 	EXPECT_EQ(Flags(), TEXT("[]"));
+	EXPECT_FALSE(Game->GetWorld()->IsPaused());
 }
 
-TEST_F(LevelLaunchTest, ANameThatIsNotOnTheListChangesNothing)
+TEST_F(LevelLaunchTest, ANameThatIsNotOnTheListOrAHeroThatIsNotChangesNothing)
 {
 	Start();
 	Launch(TEXT("Level_Z"), 1);
+	// Nor does a hero index that names no hero.
+	Launch(TEXT("Level_A"), 2);
+	Launch(TEXT("Level_A"), -1);
 	Tick(5);
+	EXPECT_EQ(Count(TEXT("ChangeLevel ")), 0);
+	EXPECT_EQ(Session->Log().Count(TEXT("LogSpawn: Spawn ")), 0);
 	EXPECT_EQ(Game->CurrentClassHero, 0);
 	EXPECT_EQ(Flags(), TEXT("[MainMenu]"));
 	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestMainMenu_C")}));

@@ -50,13 +50,29 @@ namespace
 			ASSERT_TRUE(Session.Run(Script, &Error)) << *Error;
 		}
 
-		/** A menu of the class put on the screen, owned by the game instance given (the game's by default). */
-		UUW_MainMenu* Show(const TCHAR* ClassPath = TEXT("/Game/Tests/WBP_TestMainMenu.WBP_TestMainMenu_C"), UGameInstance* Owner = nullptr)
+		/** The main menu the game showed at its start. */
+		UUW_MainMenu* GameMenu() const
+		{
+			for (UObject* Widget : Game->GetGameViewportClient()->GetWidgetObjectsTopFirst())
+			{
+				if (UUW_MainMenu* Menu = Cast<UUW_MainMenu>(Widget))
+				{
+					return Menu;
+				}
+			}
+			return nullptr;
+		}
+
+		/** Another menu of the class put on the screen, owned by the game instance given (the game's by default). */
+		UUW_MainMenu* Show(const TCHAR* ClassPath, UGameInstance* Owner = nullptr)
 		{
 			UUW_MainMenu* Menu = CreateWidget<UUW_MainMenu>(Owner ? Owner : Game, FindClassByPath(ClassPath));
 			Menu->AddToViewport(0);
 			return Menu;
 		}
+
+		/** Runs a script line on a menu: %s stands for its name. */
+		void RunOn(UUW_MainMenu* Menu, const TCHAR* Line) { Run(*FString(Line).Replace(TEXT("%s"), *Menu->GetName())); }
 
 		static USlider* SliderOf(UUW_MainMenu* Menu) { return Cast<USlider>(Menu->GetWidgetFromName(FName(TEXT("SoundVolumeSlider")))); }
 		int32 Saves() { return Session.Log().Count(TEXT("LogSaveGame: Save Settings")); }
@@ -71,7 +87,7 @@ TEST_F(MainMenuTest, ShowingTheMenuSetsTheSliderToTheStoredVolumeAndWritesNothin
 {
 	Run(TEXT("ke GameInstance SetMasterVolume 0.6"));
 	const int32 SavesBefore = Saves();
-	UUW_MainMenu* Menu = Show();
+	UUW_MainMenu* Menu = Show(TEXT("/Game/Tests/WBP_TestMainMenu.WBP_TestMainMenu_C"));
 	EXPECT_FLOAT_EQ(SliderOf(Menu)->GetValue(), 0.6f);
 	EXPECT_EQ(Saves(), SavesBefore);
 	EXPECT_FLOAT_EQ(Game->GetMasterVolume(), 0.6f);
@@ -79,13 +95,13 @@ TEST_F(MainMenuTest, ShowingTheMenuSetsTheSliderToTheStoredVolumeAndWritesNothin
 
 TEST_F(MainMenuTest, MovingTheSliderStoresItsValueWithinTheVolumesBoundsAndSavesIt)
 {
-	Show();
+	UUW_MainMenu* Menu = GameMenu();
 	// The test slider reaches from 0 to 2.
 	const TPair<const TCHAR*, float> Cases[] = {{TEXT("0.5"), 0.5f}, {TEXT("0"), 0.001f}, {TEXT("1.5"), 1.0f}, {TEXT("2"), 1.0f}, {TEXT("1"), 1.0f}};
 	for (const TPair<const TCHAR*, float>& Case : Cases)
 	{
 		const int32 SavesBefore = Saves();
-		Run(*FString::Printf(TEXT("slide WBP_TestMainMenu_C.SoundVolumeSlider %s"), Case.Key));
+		RunOn(Menu, *(FString(TEXT("slide %s.SoundVolumeSlider ")) + Case.Key));
 		EXPECT_FLOAT_EQ(Game->GetMasterVolume(), Case.Value) << Case.Key;
 		EXPECT_EQ(Saves(), SavesBefore + 1) << Case.Key;
 	}
@@ -93,8 +109,7 @@ TEST_F(MainMenuTest, MovingTheSliderStoresItsValueWithinTheVolumesBoundsAndSaves
 
 TEST_F(MainMenuTest, TheExitButtonQuitsTheGame)
 {
-	Show();
-	Run(TEXT("click WBP_TestMainMenu_C.ExitGameButton"));
+	RunOn(GameMenu(), TEXT("click %s.ExitGameButton"));
 	EXPECT_TRUE(IsEngineExitRequested());
 	EXPECT_TRUE(Session.Log().Contains(TEXT("LogExit: Quit"))) << *Session.Log().GetText();
 }
@@ -102,8 +117,7 @@ TEST_F(MainMenuTest, TheExitButtonQuitsTheGame)
 TEST_F(MainMenuTest, StartNewGameLaunchesTheFirstLevelWithTheFirstHero)
 {
 	Game->CurrentClassHero = 1;
-	Show();
-	Run(TEXT("ke WBP_TestMainMenu_C StartNewGame"));
+	RunOn(GameMenu(), TEXT("ke %s StartNewGame"));
 	EXPECT_TRUE(Session.Log().Contains(TEXT("LogStreaming: Load Level_A linkage 0")));
 	EXPECT_EQ(Game->CurrentClassHero, 0);
 	EXPECT_TRUE(Game->IsGameState_state(EGameState::GS_LoadingLevel));
@@ -112,8 +126,7 @@ TEST_F(MainMenuTest, StartNewGameLaunchesTheFirstLevelWithTheFirstHero)
 TEST_F(MainMenuTest, WithNoLevelListedStartNewGameDoesNothing)
 {
 	FindPropertyValue<TArray<FName>>(Game, TEXT("Levels_is_Linkage"))->Reset();
-	Show();
-	Run(TEXT("ke WBP_TestMainMenu_C StartNewGame"));
+	RunOn(GameMenu(), TEXT("ke %s StartNewGame"));
 	EXPECT_EQ(LevelRequests(), 0);
 	EXPECT_FALSE(Game->IsGameState_state(EGameState::GS_LoadingLevel));
 }
@@ -125,9 +138,10 @@ TEST_F(MainMenuTest, AMenuWithoutAnExitButtonOrASliderStillShowsTheVolumeOrStart
 	EXPECT_FLOAT_EQ(SliderOf(NoExit)->GetValue(), 0.4f);
 	NoExit->RemoveFromParent();
 
-	Show(TEXT("/Game/Tests/WBP_TestMenuNoSlider.WBP_TestMenuNoSlider_C"));
+	UUW_MainMenu* NoSlider = Show(TEXT("/Game/Tests/WBP_TestMenuNoSlider.WBP_TestMenuNoSlider_C"));
 	const int32 SavesBefore = Saves();
-	Run(TEXT("ke WBP_TestMenuNoSlider_C OnMasterVolumeChanged 0.9\nke WBP_TestMenuNoSlider_C StartNewGame"));
+	RunOn(NoSlider, TEXT("ke %s OnMasterVolumeChanged 0.9"));
+	RunOn(NoSlider, TEXT("ke %s StartNewGame"));
 	EXPECT_EQ(Saves(), SavesBefore);
 	EXPECT_FLOAT_EQ(Game->GetMasterVolume(), 0.4f);
 	EXPECT_EQ(LevelRequests(), 1);
@@ -145,11 +159,12 @@ TEST_F(MainMenuTest, UnderAnotherGameInstanceClassTheSliderAndANewGameDoNothingB
 	EXPECT_FLOAT_EQ(SliderOf(Menu)->GetValue(), 0.0f);
 
 	const int32 SavesBefore = Saves();
-	Run(TEXT("slide WBP_TestMainMenu_C.SoundVolumeSlider 0.8\nke WBP_TestMainMenu_C StartNewGame"));
+	RunOn(Menu, TEXT("slide %s.SoundVolumeSlider 0.8"));
+	RunOn(Menu, TEXT("ke %s StartNewGame"));
 	EXPECT_EQ(Saves(), SavesBefore);
 	EXPECT_FLOAT_EQ(Game->GetMasterVolume(), 0.25f);
 	EXPECT_EQ(LevelRequests(), 0);
 
-	Run(TEXT("click WBP_TestMainMenu_C.ExitGameButton"));
+	RunOn(Menu, TEXT("click %s.ExitGameButton"));
 	EXPECT_TRUE(IsEngineExitRequested());
 }

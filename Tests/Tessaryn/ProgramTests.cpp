@@ -220,19 +220,25 @@ TEST_F(ProgramTest, AScriptShowsTheScreensWithTheirLayers)
 
 TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeepsItsVolume)
 {
+	// Past the splash screen, in the main menu.
 	const std::string Play = Script("play.script",
-									"ke GameInstance CreateMainMenu_Widget\n"
+									"tick 200\n"
 									"slide WBP_MainMenu_C.SoundVolumeSlider 0.6\n"
 									"click WBP_MainMenu_C.StartNewGameButton\n"
 									"tick 31\n"
 									"ke GameInstance Launch_NewLevel Level_02 1\n"
 									"tick 32\n"
+									"get GameInstance bIsGameplayMod\n"
 									"console quit\n");
 	FRun Run = RunProgram(Common() + " --script " + Play);
 	ASSERT_EQ(Run.Status, 0) << Run.Output;
-	for (const char* Line : {"LogAudio: Override MasterSoundMix SC_Master volume 0.6", "LogStreaming: Load Level_01 linkage 0", "[30]LogStreaming: Loaded Level_01",
-							 "LogStreaming: Callback LoadedLevel(0)", "[31]LogStreaming: Visible Level_01", "LogStreaming: Unload Level_01 linkage 1",
-							 "LogStreaming: Callback OnUnloadLevel(1)", "LogStreaming: Load Level_02 linkage 1", "LogStreaming: Visible Level_02"})
+	for (const char* Line : {"[200]LogAudio: Override MasterSoundMix SC_Master volume 0.6", "[200]LogSpawn: Spawn BP_Hero_Knight_C_0 (BP_Hero_Knight_C) at (0, 0, 2000)",
+							 "[200]LogController: Possess BP_Hero_Knight_C_0", "[200]LogViewport: Add WBP_LoadingScreen_C_0 (WBP_LoadingScreen_C) layer 5",
+							 "[200]LogViewport: Remove WBP_MainMenu_C_0", "[200]LogStreaming: Load Level_01 linkage 0", "[230]LogStreaming: Loaded Level_01",
+							 "[230]LogStreaming: Callback LoadedLevel(0)", "[230]LogInput: AddMappingContext", "[231]LogStreaming: Visible Level_01",
+							 "[231]LogSpawn: Spawn BP_Hero_Ranger_C_0 (BP_Hero_Ranger_C)", "[231]LogStreaming: Unload Level_01 linkage 1",
+							 "LogStreaming: Callback OnUnloadLevel(1)", "LogStreaming: Load Level_02 linkage 1", "LogStreaming: Visible Level_02",
+							 "BP_GameInstance_C_0.bIsGameplayMod = true"})
 	{
 		EXPECT_NE(Run.Output.find(Line), std::string::npos) << Line << "\n"
 															<< Run.Output;

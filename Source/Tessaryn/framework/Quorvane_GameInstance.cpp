@@ -247,15 +247,23 @@ void UQuorvane_GameInstance::HiddenPauseMenu()
 
 void UQuorvane_GameInstance::Launch_NewLevel(FName NewLevelName, int32 Index_Hero)
 {
-	// A name that is not on the list would never be called back: the player would be left behind
-	// the loading screen, so such a launch changes nothing.
-	if (!Levels_is_Linkage.Contains(NewLevelName))
+	// A name that is not on the list would never be called back, and a hero index off the list names
+	// no hero to spawn: either would leave the player behind the loading screen, so such a launch
+	// changes nothing.
+	if (!Levels_is_Linkage.Contains(NewLevelName) || !ListClassHero.IsValidIndex(Index_Hero))
 	{
 		return;
 	}
 
 	SetGameState_state(EGameState::GS_LoadingLevel, true);
 	CurrentClassHero = Index_Hero;
+	// The controller registers itself at start-up; without it there is no hero to replace.
+	if (PlayerController)
+	{
+		// The new hero is spawned in the world as it is, before any level streams.
+		PlayerController->ReplaceCharacter();
+		PlayerController->ChangeLevel();
+	}
 	CreateLoadingScreen_Widget();
 	if (MainMenu_Widget)
 	{
@@ -330,6 +338,10 @@ void UQuorvane_GameInstance::StartPlay_NewLevel(FName NewLevelName)
 {
 	OnLevelLoadedEvent.RemoveDynamic(this, &UQuorvane_GameInstance::StartPlay_NewLevel);
 	RemoveLoadingScreen_Widget();
+	if (PlayerController)
+	{
+		PlayerController->ActivationController();
+	}
 	// Last, so that gameplay turns on only once everything else is in place.
 	SetGameState_state(EGameState::GS_LoadingLevel, false);
 }
