@@ -155,6 +155,7 @@ FGameSession::FGameSession(const FString& GameInstanceClassPath)
 	Root = Fs::temp_directory_path() / ("tessaryn-test-" + std::to_string(getpid()) + "-" + std::to_string(Counter++));
 	Fs::remove_all(Root);
 	Fs::create_directories(Root / "Config");
+	WriteProjectFile(TEXT("{ \"FileVersion\": 3, \"Modules\": [ { \"Name\": \"Tessaryn\", \"Type\": \"Runtime\" } ] }\n"));
 	WriteConfig(FString::Printf(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=%s\nGameDefaultMap=/Game/Maps/TestMap\nGlobalDefaultGameMode=/Game/Tests/BP_TestGameMode.BP_TestGameMode_C\n"), *GameInstanceClassPath));
 	// The game's own input classes, as the project's configuration names them.
 	WriteFile(TEXT("Config/DefaultInput.ini"), TEXT("[/Script/Engine.InputSettings]\nDefaultPlayerInputClass=/Script/EnhancedInput.EnhancedPlayerInput\nDefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n"));
@@ -170,6 +171,11 @@ FGameSession::~FGameSession()
 void FGameSession::WriteFile(const TCHAR* RelativePath, const FString& Text)
 {
 	std::ofstream(Root / std::string(FString(RelativePath).ToStdString())) << *Text;
+}
+
+void FGameSession::WriteProjectFile(const FString& Text)
+{
+	WriteFile(TEXT("Tessaryn.uproject"), Text);
 }
 
 void FGameSession::WriteConfig(const FString& Text)

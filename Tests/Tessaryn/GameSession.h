@@ -10,8 +10,9 @@
 class UQuorvane_GameInstance;
 
 /**
- * A headless run of the real engine loop in a project folder of its own: a config naming the game
- * instance class, and a saved folder that persists across sessions of one test.
+ * A headless run of the real engine loop in a project folder of its own: a project file naming the
+ * game module, a config naming the game instance class, and a saved folder that persists across
+ * sessions of one test.
  */
 class FGameSession
 {
@@ -34,6 +35,7 @@ public:
 	void WriteFile(const TCHAR* RelativePath, const FString& Text);
 	/** The running loop, or null. */
 	FEngineLoop* GetLoop() const { return Loop.Get(); }
+	void WriteProjectFile(const FString& Text);
 	FLogCapture& Log() { return *Capture; }
 
 private:

@@ -154,3 +154,42 @@ TEST(GameInstance, ReflectionShowsWhatTheContentMayUse)
 	EXPECT_FALSE(Volume->HasAnyPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
 	EXPECT_FLOAT_EQ(GetDefault<USettings_SaveGame>()->MasterVolume, 0.5f);
 }
+
+TEST(GameInstance, ScriptsPassOnlyRealEnumeratorsOfTheGameState)
+{
+	FGameSession Session;
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+	UQuorvane_GameInstance* Game = Session.GameInstance();
+	const TCHAR* const Valid = TEXT("(one of GS_Starting, GS_MainMenu, GS_Loading, GS_InGame, GS_Paused, GS_Cutscene, GS_LoadingLevel)");
+	struct FCase
+	{
+		const TCHAR* Argument;
+		bool bAccepted;
+	};
+	const FCase Cases[] = {
+		{TEXT("EGameState_MAX"), false},
+		{TEXT("EGameState::EGameState_MAX"), false},
+		{TEXT("7"), false},
+		{TEXT("4"), false},
+		{TEXT("-1"), false},
+		{TEXT(""), false},
+		{TEXT("GS_Flying"), false},
+		{TEXT("GS_Paused"), true},
+		{TEXT("EGameState::GS_Cutscene"), true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Error;
+		const FString Line = FString::Printf(TEXT("ke GameInstance SetGameState_state \"%s\" true"), Case.Argument);
+		EXPECT_EQ(Session.Run(*Line, &Error), Case.bAccepted) << Case.Argument;
+		if (!Case.bAccepted)
+		{
+			const FString Expected = FString::Printf(TEXT("test.script:1: SetGameState_state, argument state: '%s' is not an enumerator of EGameState %s"), Case.Argument, Valid);
+			EXPECT_EQ(Error, Expected) << Case.Argument;
+		}
+		EXPECT_EQ(Game->GameStateFlags.Num(), 7) << "no flag is added for " << Case.Argument;
+	}
+	EXPECT_TRUE(Game->IsGameState_state(EGameState::GS_Paused));
+	EXPECT_TRUE(Game->IsGameState_state(EGameState::GS_Cutscene));
+	EXPECT_FALSE(Game->bIsGameplayMod);
+}

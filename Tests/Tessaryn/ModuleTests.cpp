@@ -77,3 +77,25 @@ TEST(StartupChecks, AnUnknownGameInstanceClassStopsStartUp)
 	EXPECT_TRUE(Session.GetStartError().Contains(TEXT("DefaultEngine.ini:2: GameInstanceClass: no class '/Game/Nowhere/BP_Missing.BP_Missing_C'")))
 		<< *Session.GetStartError();
 }
+
+TEST(ProjectFile, TheModulesItNamesAreTheOnesLoaded)
+{
+	FGameSession Session;
+	Session.WriteProjectFile(TEXT("{ \"FileVersion\": 3, \"Modules\": [] }\n"));
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Tessaryn")))) << "the project names no module";
+	Session.Stop();
+
+	Session.WriteProjectFile(TEXT("{ \"Modules\": [ { \"Name\": \"Tessaryn\" } ] }\n"));
+	ASSERT_EQ(Session.Start(), 0) << *Session.GetStartError();
+	EXPECT_TRUE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Tessaryn"))));
+}
+
+TEST(ProjectFile, AModuleThisProgramLacksStopsStartUpAtItsLine)
+{
+	FGameSession Session;
+	Session.WriteProjectFile(TEXT("{\n\t\"Modules\": [\n\t\t{ \"Name\": \"Tessaryn\" },\n\t\t{\n\t\t\t\"Type\": \"Runtime\",\n\t\t\t\"Name\": \"TessarynEditor\"\n\t\t}\n\t]\n}\n"));
+	EXPECT_EQ(Session.Start(), 2);
+	EXPECT_TRUE(Session.GetStartError().Contains(TEXT("Tessaryn.uproject:6: this program has no module 'TessarynEditor'"))) << *Session.GetStartError();
+	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Tessaryn")))) << "nothing is loaded before the file is checked";
+}

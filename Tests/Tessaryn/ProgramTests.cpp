@@ -133,6 +133,7 @@ TEST_F(ProgramTest, ConfigurationMistakesExitWithStatusTwo)
 {
 	const Fs::path Project = Dir / "Project";
 	Fs::create_directories(Project / "Config");
+	Fs::copy_file(Fs::path(TESSARYN_SOURCE_DIR) / "Tessaryn.uproject", Project / "Tessaryn.uproject");
 	struct FCase
 	{
 		const char* Config;
@@ -169,11 +170,38 @@ TEST_F(ProgramTest, BadUsageExitsWithStatusTwoAndHelpWithZero)
 	EXPECT_NE(Help.Output.find("usage: tessaryn"), std::string::npos);
 }
 
-TEST_F(ProgramTest, MaxFramesBoundsAScript)
+TEST_F(ProgramTest, MaxFramesBoundsAScriptAndSaysSoWhenItCutsTheScriptShort)
 {
-	const FRun Run = RunProgram(Common() + " --max-frames 5 --script " + Script("long.script", "tick 100\nke GameInstance GetMasterVolume\n"));
-	EXPECT_EQ(Run.Status, 0) << Run.Output;
-	EXPECT_EQ(Run.Output.find("GetMasterVolume"), std::string::npos) << "the run stopped at frame 5";
+	struct FCase
+	{
+		const char* Name;
+		const char* Text;
+		const char* MaxFrames;
+		int Status;
+		bool bStopped;
+		const char* Absent;
+	};
+	const FCase Cases[] = {
+		{"a tick cut short", "tick 100\nke GameInstance GetMasterVolume\n", "5", 2, true, "GetMasterVolume"},
+		{"the last tick cut short", "tick 100\n", "5", 2, true, "[6]"},
+		{"commands left after the limit", "tick 5\necho later\n", "5", 2, true, "later"},
+		{"no frame at all", "echo first\n", "0", 2, true, "first"},
+		{"the script ends at the limit", "tick 5\n", "5", 0, false, "[6]"},
+		{"only comments left", "tick 5\n# the end\n\n", "5", 0, false, "[6]"},
+		{"the script ends before the limit", "tick 2\n", "5", 0, false, "[3]"},
+		{"the game quits first", "console quit\ntick 10\n", "5", 0, false, "[1]"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FRun Run = RunProgram(Common() + " --max-frames " + Case.MaxFrames + " --script " + Script("long.script", Case.Text));
+		EXPECT_EQ(Run.Status, Case.Status) << Case.Name << "\n"
+										   << Run.Output;
+		const std::string Stopped = std::string("]LogExit: Stopped at frame ") + Case.MaxFrames + " (--max-frames)";
+		EXPECT_EQ(Run.Output.find(Stopped) != std::string::npos, Case.bStopped) << Case.Name << "\n"
+																				<< Run.Output;
+		EXPECT_EQ(Run.Output.find(Case.Absent), std::string::npos) << Case.Name << "\n"
+																   << Run.Output;
+	}
 }
 
 TEST_F(ProgramTest, LogEventsShowsWhatIsRaisedIntoTheContent)
@@ -306,4 +334,212 @@ TEST_F(ProgramTest, TheKnightIsSpawnedGivenControlAndWalksForwardOnW)
 	// Forward with the controller's Rotator (0, 90, 0) is +Y; at 600 units/s, half a second goes some way.
 	EXPECT_GT(Walked.Y - Landed.Y, 150.0) << Run.Output;
 	EXPECT_NEAR(Walked.X, Landed.X, 1.0);
+}
+
+TEST_F(ProgramTest, HostileScriptsStopAtTheirLineWithAMessageThatShowsEveryByte)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::string Text;
+		const char* Message;
+		const char* Ran;
+		const char* NotRan;
+	};
+	const std::string Frames = " is not a number of frames (a whole number from 0 to 2147483647)";
+	const std::string Valid = " (one of GS_Starting, GS_MainMenu, GS_Loading, GS_InGame, GS_Paused, GS_Cutscene, GS_LoadingLevel)";
+	const std::string NotGameState = "bad.script:2: IsGameState_state, argument state: ";
+	const FCase Cases[] = {
+		{"the generated last enumerator", "echo go\nke GameInstance IsGameState_state EGameState_MAX\n", "", "go", "LogConsole"},
+		{"a number for an enumerator", "echo go\nke GameInstance IsGameState_state 4\n", "", "go", "LogConsole"},
+		{"a frame count past 64 bits", "echo go\ntick 9223372036854775807\n", "", "go", "[1]"},
+		{"a frame count past 32 bits", "echo go\ntick 2147483648\n", "", "go", "[1]"},
+		{"an empty frame count", "echo go\ntick \"\"\n", "", "go", "[1]"},
+		{"a frame count with a sign", "echo go\ntick +5\n", "", "go", "[1]"},
+		{"a frame count with a space", "echo go\ntick \" 5\"\n", "", "go", "[1]"},
+		{"a negative frame count", "echo go\ntick -1\n", "", "go", "[1]"},
+		{"a frame count in hex", "echo go\ntick 0x10\n", "", "go", "[1]"},
+		{"a NUL byte", std::string("echo go\necho b\0c\necho after\n", 25), "bad.script:2: the line holds a NUL byte", "go", "after"},
+		{"a control character", "echo go\nfl\x01y\n", "bad.script:2: unknown command 'fl\\x01y'", "go", "\x01"},
+		{"a terminal escape", "echo go\n\x1b[2Jclear\n", "bad.script:2: unknown command '\\x1b[2Jclear'", "go", "\x1b"},
+		{"a byte that is not UTF-8", "echo go\nke Caf\xe9 Fly\n", "bad.script:2: no live object or class named 'Caf\\xe9'", "go", "\xe9"},
+		{"UTF-8 is shown as it is", "echo go\nke Caf\xc3\xa9 Fly\n", "bad.script:2: no live object or class named 'Caf\xc3\xa9'", "go", "LogConsole"},
+		{"a lone carriage return ends a line", "echo go\rfly\r", "bad.script:2: unknown command 'fly'", "go", "\r"},
+		{"a quote left open before CRLF", "echo go\r\necho \"open\r\n", "bad.script:2: a quote is not closed", "go", "open"},
+	};
+	const std::string Messages[] = {
+		NotGameState + "'EGameState_MAX' is not an enumerator of EGameState" + Valid,
+		NotGameState + "'4' is not an enumerator of EGameState" + Valid,
+		"bad.script:2: '9223372036854775807'" + Frames,
+		"bad.script:2: '2147483648'" + Frames,
+		"bad.script:2: ''" + Frames,
+		"bad.script:2: '+5'" + Frames,
+		"bad.script:2: ' 5'" + Frames,
+		"bad.script:2: '-1'" + Frames,
+		"bad.script:2: '0x10'" + Frames,
+	};
+	for (size_t Index = 0; Index < std::size(Cases); ++Index)
+	{
+		const FCase& Case = Cases[Index];
+		const std::string Message = Index < std::size(Messages) ? Messages[Index] : Case.Message;
+		const FRun Run = RunProgram(Common() + " --script " + Script("bad.script", Case.Text));
+		EXPECT_EQ(Run.Status, 2) << Case.Name << "\n"
+								 << Run.Output;
+		EXPECT_NE(Run.Output.find(Message + "\n"), std::string::npos) << Case.Name << "\n"
+																	  << Run.Output;
+		EXPECT_NE(Run.Output.find(std::string("LogScriptRunner: ") + Case.Ran), std::string::npos) << Case.Name << "\n"
+																								   << Run.Output;
+		EXPECT_EQ(Run.Output.find(Case.NotRan), std::string::npos) << Case.Name << "\n"
+																   << Run.Output;
+	}
+}
+
+TEST_F(ProgramTest, ScriptsWrittenOnAnySystemReadTheSame)
+{
+	struct FCase
+	{
+		const char* Name;
+		const char* Text;
+	};
+	const FCase Cases[] = {
+		{"LF", "echo a b\nke GameInstance IsGameState_state GS_Starting\ntick 010\nget GameInstance SaveSlotSettings\n"},
+		{"CRLF", "echo a b\r\nke GameInstance IsGameState_state GS_Starting\r\ntick 010\r\nget GameInstance SaveSlotSettings\r\n"},
+		{"CR", "echo a b\rke GameInstance IsGameState_state GS_Starting\rtick 010\rget GameInstance SaveSlotSettings\r"},
+		{"a byte-order mark", "\xEF\xBB\xBF"
+							  "echo a b\nke GameInstance IsGameState_state GS_Starting\ntick 010\nget GameInstance SaveSlotSettings"},
+		{"a byte-order mark and CRLF", "\xEF\xBB\xBF"
+									   "echo a b\r\nke GameInstance IsGameState_state GS_Starting\r\ntick 010\r\nget GameInstance SaveSlotSettings\r\n"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FRun Run = RunProgram(Common() + " --script " + Script("any.script", Case.Text));
+		EXPECT_EQ(Run.Status, 0) << Case.Name << "\n"
+								 << Run.Output;
+		EXPECT_NE(Run.Output.find("[0]LogScriptRunner: a b\n"), std::string::npos) << Case.Name << "\n"
+																				   << Run.Output;
+		EXPECT_NE(Run.Output.find("[0]LogConsole: BP_GameInstance_C_0.IsGameState_state(GS_Starting) = true\n"), std::string::npos) << Case.Name << "\n"
+																																	<< Run.Output;
+		EXPECT_NE(Run.Output.find("[10]LogConsole: BP_GameInstance_C_0.SaveSlotSettings = Settings\n"), std::string::npos) << Case.Name << ": ten frames, read in decimal\n"
+																														   << Run.Output;
+		EXPECT_EQ(Run.Output.find_first_of("\r\xEF"), std::string::npos) << Case.Name << "\n"
+																		 << Run.Output;
+	}
+}
+
+TEST_F(ProgramTest, BadValuesOnTheCommandLineAreUsageErrors)
+{
+	const std::string Ok = Script("ok.script", "echo ran\n");
+	struct FCase
+	{
+		std::string Arguments;
+		std::string Message;
+	};
+	const FCase Cases[] = {
+		{"--script " + Dir.string(), "tessaryn: --script " + Dir.string() + ": that is a folder, not a script"},
+		{"--script ''", "tessaryn: --script needs a value"},
+		{"--saved '' --script " + Ok, "tessaryn: --saved needs a value"},
+		{"--project '' --script " + Ok, "tessaryn: --project needs a value"},
+		{"--max-frames '' --script " + Ok, "tessaryn: --max-frames needs a number of frames"},
+		{"--max-frames +5 --script " + Ok, "tessaryn: --max-frames needs a number of frames"},
+		{"--max-frames 99999999999999999999 --script " + Ok, "tessaryn: --max-frames needs a number of frames"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FRun Run = RunProgram(Case.Arguments);
+		EXPECT_EQ(Run.Status, 2) << Case.Arguments << "\n"
+								 << Run.Output;
+		EXPECT_EQ(Run.Output.rfind(Case.Message + "\nusage: tessaryn", 0), 0u) << Case.Arguments << "\n"
+																			   << Run.Output;
+		EXPECT_EQ(Run.Output.find("ran"), std::string::npos) << Case.Arguments;
+	}
+}
+
+TEST_F(ProgramTest, ASavedFolderThatCannotBeMadeSaysWhyAndTouchesNothing)
+{
+	const Fs::path Blocker = Dir / "blocker";
+	std::ofstream(Blocker) << "not a folder";
+	const FRun Run = RunProgram(Common().substr(0, Common().find(" --saved")) + " --saved " + (Blocker / "Saved").string() + " --script " + Script("save.script", "ke GameInstance SetMasterVolume 0.5\n"));
+	EXPECT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("LogSaveGame: Save Settings failed: cannot create the folder " + (Blocker / "Saved" / "SaveGames").string() + ": Not a directory\n"), std::string::npos) << Run.Output;
+	std::ifstream Stream(Blocker);
+	const std::string Kept((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	EXPECT_EQ(Kept, "not a folder");
+}
+
+TEST_F(ProgramTest, TheProjectFileIsReadAndAMistakeStopsStartUpAtItsLine)
+{
+	const Fs::path Project = Dir / "Project";
+	Fs::create_directories(Project);
+	Fs::copy(Fs::path(TESSARYN_SOURCE_DIR) / "Config", Project / "Config");
+	const Fs::path File = Project / "Tessaryn.uproject";
+	struct FCase
+	{
+		const char* Name;
+		const char* Json;
+		std::string Message;
+	};
+	const std::string Path = File.string();
+	const FCase Cases[] = {
+		{"missing", nullptr, Path + ": cannot be read (missing?)"},
+		{"a folder", "", Path + ": is not a file"},
+		{"empty", "\n", Path + ":2: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+		{"not JSON", "Tessaryn\n", Path + ":1: syntax error while parsing value - invalid literal; last read: 'T'"},
+		{"cut short", "{\n\t\"FileVersion\": 3,\n\t\"Modules\": [\n", Path + ":4: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+		{"a stray comma", "{\n\t\"FileVersion\": 3,\n}\n", Path + ":3: syntax error while parsing object key - unexpected '}'; expected string literal"},
+		{"a control character", "{\n\t\"Modules\": [\x01]\n}\n", Path + ":2: syntax error while parsing value - invalid literal; last read: '\"Modules\": [<U+0001>'"},
+		{"not an object", "[ \"Tessaryn\" ]\n", Path + ":1: a project file is a JSON object ({ ... })"},
+		{"modules not a list", "{\n\t\"Modules\": \"Tessaryn\"\n}\n", Path + ":2: \"Modules\" is a list of modules ([ { \"Name\": ... } ])"},
+		{"a module not an object", "{\n\t\"Modules\": [\n\t\t\"Tessaryn\"\n\t]\n}\n", Path + ":3: module 1 is not an object with a \"Name\""},
+		{"a module without a name", "{ \"Modules\": [ { \"Name\": \"Tessaryn\" },\n\t{ \"Type\": \"Runtime\" } ] }\n", Path + ":2: module 2 has no \"Name\""},
+		{"a module this program lacks", "{\n\t\"Modules\": [\n\t\t{\n\t\t\t\"Name\": \"Tessaryn\"\n\t\t},\n\t\t{\n\t\t\t\"Name\": \"Ghost\",\n\t\t\t\"Type\": \"Runtime\"\n\t\t}\n\t]\n}\n", Path + ":7: this program has no module 'Ghost'"},
+		{"a module name with a control character", "{ \"Modules\": [ { \"Name\": \"Gh\\u001bst\" } ] }", Path + ":1: this program has no module 'Gh\\x1bst'"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Fs::remove_all(File);
+		if (Case.Json && !*Case.Json)
+		{
+			Fs::create_directories(File);
+		}
+		else if (Case.Json)
+		{
+			std::ofstream(File) << Case.Json;
+		}
+		const FRun Run = RunProgram("--project " + Project.string() + " --saved " + (Dir / "Saved").string() + " --script - < /dev/null");
+		EXPECT_EQ(Run.Status, 2) << Case.Name << "\n"
+								 << Run.Output;
+		EXPECT_EQ(Run.Output, Case.Message + "\n") << Case.Name;
+		EXPECT_FALSE(Fs::exists(Dir / "Saved")) << Case.Name << ": nothing is written";
+	}
+
+	Fs::remove_all(File);
+	std::ofstream(File) << "\xEF\xBB\xBF{\r\n\t\"Modules\": [ { \"Name\": \"Tessaryn\" } ]\r\n}\r\n";
+	const FRun Run = RunProgram("--project " + Project.string() + " --saved " + (Dir / "Saved").string() + " --script - < /dev/null");
+	EXPECT_EQ(Run.Status, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("[0]LogInit: Project Tessaryn"), std::string::npos) << Run.Output;
+}
+
+TEST_F(ProgramTest, ConfigurationWrittenOnAnySystemReadsTheSameAndItsMistakesShowEveryByte)
+{
+	const Fs::path Project = Dir / "Project";
+	Fs::create_directories(Project / "Config");
+	Fs::copy_file(Fs::path(TESSARYN_SOURCE_DIR) / "Tessaryn.uproject", Project / "Tessaryn.uproject");
+	std::ifstream Original(Fs::path(TESSARYN_SOURCE_DIR) / "Config" / "DefaultEngine.ini");
+	std::string Lines;
+	std::string Config;
+	while (std::getline(Original, Lines))
+	{
+		Config += Lines + "\r\n";
+	}
+	const std::string Run = "--project " + Project.string() + " --saved " + (Dir / "Saved").string() + " --script - < /dev/null";
+
+	std::ofstream(Project / "Config" / "DefaultEngine.ini") << "\xEF\xBB\xBF" << Config;
+	FRun Started = RunProgram(Run);
+	EXPECT_EQ(Started.Status, 0) << Started.Output;
+	EXPECT_NE(Started.Output.find("[0]LogInit: Map MainMap\n"), std::string::npos) << Started.Output;
+
+	std::ofstream(Project / "Config" / "DefaultEngine.ini") << "[/Script/EngineSettings.GameMapsSettings]\r\n\x1b]0;title\x07\r\n";
+	Started = RunProgram(Run);
+	EXPECT_EQ(Started.Status, 2) << Started.Output;
+	EXPECT_NE(Started.Output.find("DefaultEngine.ini:2: expected Key=Value, found '\\x1b]0;title\\x07'\n"), std::string::npos) << Started.Output;
 }

@@ -1,4 +1,5 @@
 #include "Containers/UnrealString.h"
+#include "Misc/CString.h"
 
 #include "CoreTestPrinters.h"
 
@@ -135,5 +136,51 @@ TEST(String, SplitTrimAndSanitizeFloat)
 	for (const FFloatCase& Case : FloatCases)
 	{
 		EXPECT_EQ(FString::SanitizeFloat(Case.Value), FString(Case.Expected)) << Case.Value;
+	}
+}
+
+TEST(CString, ParseDecimalTakesOnlyPlainDecimalWithinRange)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		int64 Min;
+		uint64 Max;
+		bool bAccepted;
+		int64 Value;
+	};
+	const uint64 Int32Max = 2147483647;
+	const FCase Cases[] = {
+		{TEXT("0"), 0, Int32Max, true, 0},
+		{TEXT("42"), 0, Int32Max, true, 42},
+		{TEXT("010"), 0, Int32Max, true, 10},
+		{TEXT("2147483647"), 0, Int32Max, true, 2147483647},
+		{TEXT("2147483648"), 0, Int32Max, false, 0},
+		{TEXT("9223372036854775807"), 0, Int32Max, false, 0},
+		{TEXT("99999999999999999999999"), 0, Int32Max, false, 0},
+		{TEXT(""), 0, Int32Max, false, 0},
+		{TEXT("-"), -10, 10, false, 0},
+		{TEXT("+5"), 0, Int32Max, false, 0},
+		{TEXT(" 5"), 0, Int32Max, false, 0},
+		{TEXT("5 "), 0, Int32Max, false, 0},
+		{TEXT("0x10"), 0, Int32Max, false, 0},
+		{TEXT("1e3"), 0, Int32Max, false, 0},
+		{TEXT("-1"), 0, Int32Max, false, 0},
+		{TEXT("-0"), 0, Int32Max, false, 0},
+		{TEXT("-128"), -128, 127, true, -128},
+		{TEXT("-129"), -128, 127, false, 0},
+		{TEXT("-9223372036854775808"), MIN_int64, MAX_int64, true, MIN_int64},
+		{TEXT("-9223372036854775809"), MIN_int64, MAX_int64, false, 0},
+		{TEXT("18446744073709551615"), 0, ~uint64(0), true, -1},
+		{TEXT("18446744073709551616"), 0, ~uint64(0), false, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		int64 Value = 0;
+		EXPECT_EQ(FCString::ParseDecimal(Case.Text, Case.Min, Case.Max, Value), Case.bAccepted) << Case.Text;
+		if (Case.bAccepted)
+		{
+			EXPECT_EQ(Value, Case.Value) << Case.Text;
+		}
 	}
 }

@@ -451,6 +451,11 @@ bool UEnum::IsValidEnumValue(int64 Value) const
 	return false;
 }
 
+bool UEnum::IsGeneratedMax(int32 Index) const
+{
+	return Index == Names.Num() - 1 && GetNameStringByIndex(Index) == GetName() + TEXT("_MAX");
+}
+
 int64 UEnum::GetMaxEnumValue() const
 {
 	int64 Max = 0;

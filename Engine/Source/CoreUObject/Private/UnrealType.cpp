@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 FProperty::FProperty(FName InName, EPropertyFlags InFlags, int32 InOffset, int32 InSize, int32 InAlignment, const void* InTypeId)
 	: PropertyFlags(InFlags), NamePrivate(InName), Offset(InOffset), ElementSize(InSize), Alignment(InAlignment), TypeId(InTypeId)
@@ -67,6 +68,30 @@ static bool SplitList(const FString& Text, TArray<FString>& OutItems)
 	return true;
 }
 
+/**
+ * An enumerator by name, short or qualified. Only the enum's own enumerators: the generated
+ * <Enum>_MAX and bare numbers are values no variable of the enum may hold.
+ */
+static bool ImportEnumerator(const UEnum& Enum, const FString& Text, int64& OutValue, FString& OutError)
+{
+	FString Valid;
+	for (int32 Index = 0; Index < Enum.NumEnums(); ++Index)
+	{
+		if (Enum.IsGeneratedMax(Index))
+		{
+			continue;
+		}
+		if (Enum.GetNameStringByIndex(Index).Equals(Text, ESearchCase::IgnoreCase) || Enum.GetNameByIndex(Index).ToString().Equals(Text, ESearchCase::IgnoreCase))
+		{
+			OutValue = Enum.GetValueByIndex(Index);
+			return true;
+		}
+		Valid += (Valid.IsEmpty() ? TEXT("") : TEXT(", ")) + Enum.GetNameStringByIndex(Index);
+	}
+	OutError = FString::Printf(TEXT("'%s' is not an enumerator of %s (one of %s)"), *Text, *Enum.GetName(), *Valid);
+	return false;
+}
+
 static FString FormatNumber(double Value)
 {
 	// Up to six significant digits, the way the log prints numbers.
@@ -111,7 +136,11 @@ void FNumericProperty::ExportTextItem(FString& Out, const void* Value) const
 	}
 	else
 	{
-		Out += FString::Printf(TEXT("%lld"), (long long)GetSignedIntPropertyValue(Value));
+		int64 Min = 0;
+		uint64 Max = 0;
+		GetIntegerRange(Min, Max);
+		const int64 Number = GetSignedIntPropertyValue(Value);
+		Out += Min < 0 ? FString::Printf(TEXT("%lld"), (long long)Number) : FString::Printf(TEXT("%llu"), (unsigned long long)Number);
 	}
 }
 
@@ -139,20 +168,26 @@ bool FNumericProperty::ImportText(const TCHAR* Buffer, void* Value, FString& Out
 	}
 	if (UEnum* Enum = GetIntPropertyEnum())
 	{
-		const int64 EnumValue = Enum->GetValueByNameString(Text);
-		if (EnumValue != INDEX_NONE)
+		int64 EnumValue = 0;
+		if (!ImportEnumerator(*Enum, Text, EnumValue, OutError))
 		{
-			SetIntPropertyValue(Value, EnumValue);
-			return true;
+			return false;
 		}
+		SetIntPropertyValue(Value, EnumValue);
+		return true;
 	}
-	const long long Parsed = std::strtoll(Str.c_str(), &End, 0);
-	if (*End != '\0' || errno == ERANGE)
+	int64 Min = 0;
+	uint64 Max = 0;
+	GetIntegerRange(Min, Max);
+	int64 Parsed = 0;
+	if (!FCString::ParseDecimal(*Text, Min, Max, Parsed))
 	{
-		OutError = FString::Printf(TEXT("'%s' is not a whole number"), *Text);
+		const bool bWhole = FCString::ParseDecimal(*Text, std::numeric_limits<int64>::lowest(), ~uint64(0), Parsed);
+		OutError = bWhole ? FString::Printf(TEXT("%s is out of range (%lld to %llu)"), *Text, (long long)Min, (unsigned long long)Max)
+						  : FString::Printf(TEXT("'%s' is not a whole number"), *Text);
 		return false;
 	}
-	SetIntPropertyValue(Value, (int64)Parsed);
+	SetIntPropertyValue(Value, Parsed);
 	return true;
 }
 
@@ -175,11 +210,9 @@ void FEnumProperty::ExportTextItem(FString& Out, const void* Value) const
 
 bool FEnumProperty::ImportText(const TCHAR* Buffer, void* Value, FString& OutError) const
 {
-	const FString Text = TrimmedText(Buffer);
-	const int64 EnumValue = Enum->GetValueByNameString(Text);
-	if (EnumValue == INDEX_NONE)
+	int64 EnumValue = 0;
+	if (!ImportEnumerator(*Enum, TrimmedText(Buffer), EnumValue, OutError))
 	{
-		OutError = FString::Printf(TEXT("'%s' is not an enumerator of %s"), *Text, *Enum->GetName());
 		return false;
 	}
 	SetValue(Value, EnumValue);

@@ -1,5 +1,7 @@
 #include "ConfigFile.h"
 
+#include "MessageText.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +22,10 @@ bool FConfigFile::Parse(const FString& InPath, const FString& Text, FString& Out
 {
 	Path = InPath;
 	Sections.Reset();
-	std::istringstream Lines(Text.ToStdString());
+	// Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first line.
+	const std::string& Bytes = Text.ToStdString();
+	const bool bHasByteOrderMark = Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+	std::istringstream Lines(bHasByteOrderMark ? Bytes.substr(3) : Bytes);
 	std::string RawLine;
 	int32 LineNumber = 0;
 	while (std::getline(Lines, RawLine))
@@ -35,7 +40,7 @@ bool FConfigFile::Parse(const FString& InPath, const FString& Text, FString& Out
 		{
 			if (Line[Line.Len() - 1] != ']' || Line.Len() < 3)
 			{
-				OutError = FString::Printf(TEXT("%s:%d: a section header is written [Name]"), *Path, LineNumber);
+				OutError = EscapeForMessage(FString::Printf(TEXT("%s:%d: a section header is written [Name]"), *Path, LineNumber));
 				return false;
 			}
 			Sections.Add(FSection{Line.Mid(1, Line.Len() - 2).TrimStartAndEnd(), {}});
@@ -45,12 +50,12 @@ bool FConfigFile::Parse(const FString& InPath, const FString& Text, FString& Out
 		FString Value;
 		if (!Line.Split(TEXT("="), &Key, &Value) || Key.TrimStartAndEnd().IsEmpty())
 		{
-			OutError = FString::Printf(TEXT("%s:%d: expected Key=Value, found '%s'"), *Path, LineNumber, *Line);
+			OutError = EscapeForMessage(FString::Printf(TEXT("%s:%d: expected Key=Value, found '%s'"), *Path, LineNumber, *Line));
 			return false;
 		}
 		if (Sections.Num() == 0)
 		{
-			OutError = FString::Printf(TEXT("%s:%d: '%s' stands before any [Section]"), *Path, LineNumber, *Key);
+			OutError = EscapeForMessage(FString::Printf(TEXT("%s:%d: '%s' stands before any [Section]"), *Path, LineNumber, *Key));
 			return false;
 		}
 		Sections.Last().Entries.Add(TPair<FString, FValue>{Key.TrimStartAndEnd(), FValue{Value.TrimStartAndEnd(), LineNumber}});

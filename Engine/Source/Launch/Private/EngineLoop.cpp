@@ -2,6 +2,8 @@
 
 #include "ConfigFile.h"
 #include "Components/InputComponent.h"
+#include "MessageText.h"
+#include "ProjectDescriptor.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/MapAsset.h"
@@ -19,8 +21,8 @@
 #include "UObject/ContentClass.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 void UObjectShutdown();
 
@@ -28,18 +30,6 @@ namespace
 {
 	const TCHAR* MapsSection = TEXT("/Script/EngineSettings.GameMapsSettings");
 	const TCHAR* InputSection = TEXT("/Script/Engine.InputSettings");
-
-	bool ReadNumber(const char* Text, int64& Out)
-	{
-		char* End = nullptr;
-		const long long Value = std::strtoll(Text, &End, 10);
-		if (!Text[0] || *End || Value < 0)
-		{
-			return false;
-		}
-		Out = Value;
-		return true;
-	}
 } // namespace
 
 const TCHAR* FLaunchOptions::Usage()
@@ -52,7 +42,7 @@ const TCHAR* FLaunchOptions::Usage()
 				"  --script FILE   run headless from a script ('-' for standard input)\n"
 				"  --log           print the log (always on when headless)\n"
 				"  --log-events    also log every event raised into the content\n"
-				"  --max-frames N  stop after N frames\n"
+				"  --max-frames N  stop after N frames (status 2 when that cuts the script short)\n"
 				"\n"
 				"script commands, one a line ('#' starts a comment):\n"
 				"  tick [N]                      run N frames (default 1)\n"
@@ -76,7 +66,7 @@ bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& 
 		const char* Arg = ArgV[Index];
 		auto NeedValue = [&](const char* Name) -> const char*
 		{
-			if (Index + 1 >= ArgC)
+			if (Index + 1 >= ArgC || !ArgV[Index + 1][0])
 			{
 				OutError = FString::Printf(TEXT("%s needs a value"), Name);
 				return nullptr;
@@ -108,13 +98,19 @@ bool FLaunchOptions::Parse(int32 ArgC, const char* const* ArgV, FLaunchOptions& 
 			{
 				return false;
 			}
+			std::error_code Ignored;
+			if (std::filesystem::is_directory(Value, Ignored))
+			{
+				OutError = FString::Printf(TEXT("--script %s: that is a folder, not a script"), Value);
+				return false;
+			}
 			Out.ScriptPath = Value;
 			Out.bScript = true;
 		}
 		else if (!std::strcmp(Arg, "--max-frames"))
 		{
 			const char* Value = NeedValue(Arg);
-			if (!Value || !ReadNumber(Value, Out.MaxFrames))
+			if (!Value || !FCString::ParseDecimal(Value, 0, MAX_int64, Out.MaxFrames))
 			{
 				OutError = TEXT("--max-frames needs a number of frames");
 				return false;
@@ -177,10 +173,15 @@ int32 FEngineLoop::PreInit(FString& OutError)
 	// Frame 0 is start-up, so the same script gives the same log every time.
 	GFrameCounter = 0;
 
-	UObjectBuildAll();
-	for (const FName& ModuleName : FModuleManager::Get().GetRegisteredModuleNames())
+	TArray<FModuleDescriptor> Modules;
+	if (const int32 Status = ReadProjectFile(Modules, OutError))
 	{
-		FModuleManager::Get().LoadModule(ModuleName);
+		return Status;
+	}
+	UObjectBuildAll();
+	for (const FModuleDescriptor& Module : Modules)
+	{
+		FModuleManager::Get().LoadModule(FName(Module.Name));
 	}
 
 	TArray<FString> ContentErrors;
@@ -190,6 +191,26 @@ int32 FEngineLoop::PreInit(FString& OutError)
 		return 2;
 	}
 	return ReadProjectSettings(OutError);
+}
+
+int32 FEngineLoop::ReadProjectFile(TArray<FModuleDescriptor>& OutModules, FString& OutError)
+{
+	const FString ProjectFile = FPaths::ProjectDir() + FApp::GetProjectName() + TEXT(".uproject");
+	FProjectDescriptor Descriptor;
+	if (!Descriptor.Read(ProjectFile, OutError))
+	{
+		return 2;
+	}
+	for (const FModuleDescriptor& Module : Descriptor.Modules)
+	{
+		if (!FModuleManager::Get().IsModuleRegistered(FName(Module.Name)))
+		{
+			OutError = EscapeForMessage(FString::Printf(TEXT("%s:%d: this program has no module '%s'"), *ProjectFile, Module.Line, *Module.Name));
+			return 2;
+		}
+	}
+	OutModules = Descriptor.Modules;
+	return 0;
 }
 
 int32 FEngineLoop::ReadProjectSettings(FString& OutError)
@@ -213,7 +234,7 @@ int32 FEngineLoop::ReadProjectSettings(FString& OutError)
 		OutClass = FindClassByPath(Value->Value);
 		if (!OutClass)
 		{
-			OutError = FString::Printf(TEXT("%s: %s: no class '%s'"), *OutLocation, Key, *Value->Value);
+			OutError = EscapeForMessage(FString::Printf(TEXT("%s: %s: no class '%s'"), *OutLocation, Key, *Value->Value));
 			return false;
 		}
 		if (!OutClass->IsChildOf(BaseClass))
@@ -382,10 +403,11 @@ void FEngineLoop::Tick()
 
 bool FEngineLoop::ShouldExit() const
 {
-	if (IsEngineExitRequested())
-	{
-		return true;
-	}
+	return IsEngineExitRequested() || HasReachedMaxFrames();
+}
+
+bool FEngineLoop::HasReachedMaxFrames() const
+{
 	return Options.MaxFrames >= 0 && (int64)GFrameCounter >= Options.MaxFrames;
 }
 

@@ -62,7 +62,7 @@ int main(int ArgC, char** ArgV)
 	std::istream& Input = ScriptFile.is_open() ? static_cast<std::istream&>(ScriptFile) : std::cin;
 	const FString InputName = ScriptFile.is_open() ? Options.ScriptPath : FString(TEXT("<stdin>"));
 	Status = Runner.Run(Input, InputName, Error);
-	if (Status != 0)
+	if (Status != 0 && !Error.IsEmpty())
 	{
 		std::fprintf(stderr, "%s\n", *Error);
 	}

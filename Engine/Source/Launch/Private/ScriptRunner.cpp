@@ -1,5 +1,9 @@
 #include "ScriptRunner.h"
 
+#include "CoreGlobals.h"
+#include "MessageText.h"
+#include "ScriptReader.h"
+
 #include "ConsoleCommands.h"
 #include "EngineLoop.h"
 #include "Engine/GameInstance.h"
@@ -14,80 +18,40 @@
 #include "ViewportCommands.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 DEFINE_LOG_CATEGORY_STATIC(LogConsole, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogScriptRunner, Log, All);
 
-bool SplitScriptLine(const FString& Line, TArray<FString>& OutWords)
-{
-	FString Word;
-	bool bInQuotes = false;
-	bool bHasWord = false;
-	for (int32 Index = 0; Index < Line.Len(); ++Index)
-	{
-		const TCHAR Char = Line[Index];
-		if (Char == '"')
-		{
-			bInQuotes = !bInQuotes;
-			bHasWord = true;
-			continue;
-		}
-		if (!bInQuotes && (Char == ' ' || Char == '\t'))
-		{
-			if (bHasWord)
-			{
-				OutWords.Add(Word);
-				Word.Empty();
-				bHasWord = false;
-			}
-			continue;
-		}
-		Word += Char;
-		bHasWord = true;
-	}
-	if (bHasWord)
-	{
-		OutWords.Add(Word);
-	}
-	return !bInQuotes;
-}
-
-static FString StripComment(const FString& Line)
-{
-	bool bInQuotes = false;
-	for (int32 Index = 0; Index < Line.Len(); ++Index)
-	{
-		if (Line[Index] == '"')
-		{
-			bInQuotes = !bInQuotes;
-		}
-		else if (Line[Index] == '#' && !bInQuotes)
-		{
-			return Line.Left(Index);
-		}
-	}
-	return Line;
-}
-
 int32 FScriptRunner::Run(std::istream& Input, const FString& FileName, FString& OutError, bool bStopOnError)
 {
-	std::string RawLine;
-	int32 LineNumber = 0;
-	while (!Loop.ShouldExit() && std::getline(Input, RawLine))
+	FScriptReader Reader(Input);
+	bTickCutShort = false;
+	while (!Loop.ShouldExit())
 	{
-		++LineNumber;
+		FString Line;
 		FString Error;
-		if (!Execute(FString(RawLine), Error))
+		const FScriptReader::EResult Result = Reader.ReadLine(Line, Error);
+		if (Result == FScriptReader::EResult::End)
 		{
-			OutError = FString::Printf(TEXT("%s:%d: %s"), *FileName, LineNumber, *Error);
-			if (bStopOnError)
-			{
-				return 2;
-			}
-			std::fprintf(stderr, "%s\n", *OutError);
+			return 0;
 		}
+		if (Result == FScriptReader::EResult::Line && Execute(Line, Error))
+		{
+			continue;
+		}
+		OutError = EscapeForMessage(FString::Printf(TEXT("%s:%d: %s"), *FileName, Reader.GetLineNumber(), *Error));
+		if (bStopOnError)
+		{
+			return 2;
+		}
+		std::fprintf(stderr, "%s\n", *OutError);
+	}
+	// A player at a terminal who hits the limit is stopped too; looking ahead would wait for typing.
+	if (Loop.HasReachedMaxFrames() && (bTickCutShort || !bStopOnError || Reader.HasCommandsLeft()))
+	{
+		UE_LOG(LogExit, Log, TEXT("Stopped at frame %llu (--max-frames)"), (unsigned long long)Loop.GetFrameCount());
+		OutError.Empty();
+		return 2;
 	}
 	return 0;
 }
@@ -95,7 +59,7 @@ int32 FScriptRunner::Run(std::istream& Input, const FString& FileName, FString& 
 bool FScriptRunner::Execute(const FString& Line, FString& OutError)
 {
 	TArray<FString> Words;
-	if (!SplitScriptLine(StripComment(Line), Words))
+	if (!SplitScriptLine(StripScriptComment(Line), Words))
 	{
 		OutError = TEXT("a quote is not closed");
 		return false;
@@ -166,11 +130,10 @@ bool FScriptRunner::Tick(const TArray<FString>& Args, FString& OutError)
 
 bool FScriptRunner::ReadFrameCount(const FString& Text, int64& OutFrames, FString& OutError)
 {
-	char* End = nullptr;
-	OutFrames = std::strtoll(*Text, &End, 10);
-	if (Text.IsEmpty() || *End || OutFrames < 0)
+	// Plain decimal only, as property values are read: no sign, no spaces, nothing past 32 bits.
+	if (!FCString::ParseDecimal(*Text, 0, MAX_int32, OutFrames))
 	{
-		OutError = FString::Printf(TEXT("'%s' is not a number of frames"), *Text);
+		OutError = FString::Printf(TEXT("'%s' is not a number of frames (a whole number from 0 to %d)"), *Text, MAX_int32);
 		return false;
 	}
 	return true;
@@ -178,10 +141,12 @@ bool FScriptRunner::ReadFrameCount(const FString& Text, int64& OutFrames, FStrin
 
 void FScriptRunner::RunFrames(int64 Frames)
 {
-	for (int64 Frame = 0; Frame < Frames && !Loop.ShouldExit(); ++Frame)
+	int64 Frame = 0;
+	for (; Frame < Frames && !Loop.ShouldExit(); ++Frame)
 	{
 		Loop.Tick();
 	}
+	bTickCutShort = Frame < Frames;
 }
 
 bool FScriptRunner::Key(const FString& Command, const TArray<FString>& Args, FString& OutError)

@@ -7,6 +7,7 @@
 class UGameInstance;
 class UMapAsset;
 class UWorld;
+struct FModuleDescriptor;
 
 /** The command line of the program. */
 struct LAUNCH_API FLaunchOptions
@@ -52,6 +53,8 @@ public:
 	/** Queues a key event for the first local player's controller, delivered at the start of the next frame. */
 	void InputKey(const FKey& Key, EInputEvent Event);
 	bool ShouldExit() const;
+	/** The frame limit of --max-frames has been reached. */
+	bool HasReachedMaxFrames() const;
 	/** Shuts the game down: the game instance, the modules, the objects. */
 	void Exit();
 
@@ -64,6 +67,8 @@ public:
 	FString GetReferencerName() const override { return TEXT("FEngineLoop"); }
 
 private:
+	/** The project file: the modules it names, each of which the program must have. */
+	int32 ReadProjectFile(TArray<FModuleDescriptor>& OutModules, FString& OutError);
 	int32 ReadProjectSettings(FString& OutError);
 	int32 ReadInputSettings(FString& OutError);
 	void StartPlay();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "ScriptReader.h"
 
 #include <istream>
 
@@ -16,7 +17,8 @@ public:
 
 	/**
 	 * Runs every line; 0 when the script ends or the game quits, else 2 with "FILE:LINE: message".
-	 * A player typing at a terminal is told of a mistake and goes on (bStopOnError false).
+	 * A player typing at a terminal is told of a mistake and goes on (bStopOnError false). A run that
+	 * --max-frames stops before the script is done logs so and returns 2 with no message.
 	 */
 	int32 Run(std::istream& Input, const FString& FileName, FString& OutError, bool bStopOnError = true);
 	/** Carries out one command; false with a message (without the FILE:LINE prefix). */
@@ -36,7 +38,6 @@ private:
 	void RunFrames(int64 Frames);
 
 	FEngineLoop& Loop;
+	/** The last tick ended before its frames were run (the frame limit came first). */
+	bool bTickCutShort = false;
 };
-
-/** Splits a script line into words; "quoted text" is one word. False when a quote is not closed. */
-LAUNCH_API bool SplitScriptLine(const FString& Line, TArray<FString>& OutWords);

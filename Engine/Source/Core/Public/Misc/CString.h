@@ -104,6 +104,52 @@ struct FCString
 		return static_cast<int32>(std::strtol(Safe(String), End, Base));
 	}
 
+	// A whole number in plain decimal: an optional '-' and digits, nothing else (no '+', no spaces, no
+	// other base), within [Min, Max]. Values above the largest int64 come back as their uint64 bits.
+	static bool ParseDecimal(const TCHAR* String, int64 Min, uint64 Max, int64& OutValue)
+	{
+		String = Safe(String);
+		const bool bNegative = *String == '-';
+		if (bNegative)
+		{
+			++String;
+		}
+		if (*String == 0)
+		{
+			return false;
+		}
+		uint64 Magnitude = 0;
+		for (; *String != 0; ++String)
+		{
+			if (!FChar::IsDigit(*String))
+			{
+				return false;
+			}
+			const uint64 Digit = static_cast<uint64>(*String - '0');
+			if (Magnitude > (~uint64(0) - Digit) / 10)
+			{
+				return false;
+			}
+			Magnitude = Magnitude * 10 + Digit;
+		}
+		if (bNegative)
+		{
+			// -Min as a magnitude, computed without overflowing at the smallest int64.
+			if (Min >= 0 || Magnitude > uint64(-(Min + 1)) + 1)
+			{
+				return false;
+			}
+			OutValue = static_cast<int64>(0 - Magnitude);
+			return true;
+		}
+		if (Magnitude > Max || (Min > 0 && Magnitude < uint64(Min)))
+		{
+			return false;
+		}
+		OutValue = static_cast<int64>(Magnitude);
+		return true;
+	}
+
 	static bool IsNumeric(const TCHAR* String)
 	{
 		String = Safe(String);

@@ -278,6 +278,8 @@ public:
 	int64 GetValueByNameString(const FString& InName) const;
 	int64 GetValueByName(FName InName) const { return GetValueByNameString(InName.ToString()); }
 	bool IsValidEnumValue(int64 Value) const;
+	/** Whether the entry is the <Enum>_MAX that the header tool adds after the enumerators. */
+	bool IsGeneratedMax(int32 Index) const;
 	int64 GetMaxEnumValue() const;
 	const FString& CppType() const { return CppTypeName; }
 	const FString& GetUnderlyingTypeName() const { return UnderlyingType; }

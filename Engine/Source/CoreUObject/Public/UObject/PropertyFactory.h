@@ -8,6 +8,7 @@
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -136,6 +137,11 @@ namespace ReflectionDetail
 		double GetFloatingPointPropertyValue(const void* Value) const override { return (double)*static_cast<const TCpp*>(Value); }
 		void SetIntPropertyValue(void* Value, int64 NewValue) const override { *static_cast<TCpp*>(Value) = (TCpp)NewValue; }
 		void SetFloatingPointPropertyValue(void* Value, double NewValue) const override { *static_cast<TCpp*>(Value) = (TCpp)NewValue; }
+		void GetIntegerRange(int64& OutMin, uint64& OutMax) const override
+		{
+			OutMin = std::is_signed_v<TCpp> ? (int64)std::numeric_limits<TCpp>::lowest() : 0;
+			OutMax = (uint64)std::numeric_limits<TCpp>::max();
+		}
 	};
 
 	template <typename TCpp>

@@ -118,6 +118,8 @@ public:
 	virtual void SetIntPropertyValue(void* Value, int64 NewValue) const = 0;
 	virtual void SetFloatingPointPropertyValue(void* Value, double NewValue) const = 0;
 	virtual UEnum* GetIntPropertyEnum() const { return nullptr; }
+	/** The smallest and largest whole number the property holds. */
+	virtual void GetIntegerRange(int64& OutMin, uint64& OutMax) const = 0;
 	void ExportTextItem(FString& Out, const void* Value) const override;
 	bool ImportText(const TCHAR* Buffer, void* Value, FString& OutError) const override;
 };
