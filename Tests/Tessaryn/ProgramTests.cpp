@@ -480,8 +480,8 @@ TEST_F(ProgramTest, TheProjectFileIsReadAndAMistakeStopsStartUpAtItsLine)
 	};
 	const std::string Path = File.string();
 	const FCase Cases[] = {
-		{"missing", nullptr, Path + ": cannot be read (missing?)"},
-		{"a folder", "", Path + ": is not a file"},
+		{"missing", nullptr, Path + ":1: cannot be read: No such file or directory"},
+		{"a folder", "", Path + ":1: is a folder, not a project file"},
 		{"empty", "\n", Path + ":2: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
 		{"not JSON", "Tessaryn\n", Path + ":1: syntax error while parsing value - invalid literal; last read: 'T'"},
 		{"cut short", "{\n\t\"FileVersion\": 3,\n\t\"Modules\": [\n", Path + ":4: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
@@ -542,4 +542,9 @@ TEST_F(ProgramTest, ConfigurationWrittenOnAnySystemReadsTheSameAndItsMistakesSho
 	Started = RunProgram(Run);
 	EXPECT_EQ(Started.Status, 2) << Started.Output;
 	EXPECT_NE(Started.Output.find("DefaultEngine.ini:2: expected Key=Value, found '\\x1b]0;title\\x07'\n"), std::string::npos) << Started.Output;
+
+	std::ofstream(Project / "Config" / "DefaultEngine.ini") << std::string("[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/MainMap\0/Game/Other\n", 88);
+	Started = RunProgram(Run);
+	EXPECT_EQ(Started.Status, 2) << Started.Output;
+	EXPECT_NE(Started.Output.find("DefaultEngine.ini:2: the line holds a NUL byte\n"), std::string::npos) << Started.Output;
 }

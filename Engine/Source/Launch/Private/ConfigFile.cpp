@@ -31,6 +31,12 @@ bool FConfigFile::Parse(const FString& InPath, const FString& Text, FString& Out
 	while (std::getline(Lines, RawLine))
 	{
 		++LineNumber;
+		// Read as text, a NUL would silently end its line where the bytes go on.
+		if (RawLine.find('\0') != std::string::npos)
+		{
+			OutError = EscapeForMessage(FString::Printf(TEXT("%s:%d: the line holds a NUL byte"), *Path, LineNumber));
+			return false;
+		}
 		const FString Line = FString(RawLine).TrimStartAndEnd();
 		if (Line.IsEmpty() || Line[0] == ';' || Line[0] == '#')
 		{

@@ -3,6 +3,7 @@
 #include "MessageText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -72,25 +73,29 @@ namespace
 
 bool FProjectDescriptor::Read(const FString& InPath, FString& OutError)
 {
+	// Every way the file can fail stops start-up as FILE:LINE, as its mistakes do; the first line
+	// stands for the file as a whole.
+	auto Fail = [&](const FString& Why)
+	{
+		OutError = EscapeForMessage(FString::Printf(TEXT("%s:1: %s"), *InPath, *Why));
+		return false;
+	};
 	const std::filesystem::path FilePath(InPath.ToStdString());
 	std::error_code Error;
-	if (!std::filesystem::exists(FilePath, Error))
+	if (std::filesystem::is_directory(FilePath, Error))
 	{
-		OutError = InPath + TEXT(": cannot be read (missing?)");
-		return false;
-	}
-	if (!std::filesystem::is_regular_file(FilePath, Error))
-	{
-		OutError = InPath + TEXT(": is not a file");
-		return false;
+		return Fail(TEXT("is a folder, not a project file"));
 	}
 	std::ifstream Stream(FilePath, std::ios::binary);
-	std::stringstream Buffer;
-	Buffer << Stream.rdbuf();
 	if (!Stream)
 	{
-		OutError = InPath + TEXT(": cannot be read");
-		return false;
+		return Fail(FString(TEXT("cannot be read: ")) + std::strerror(errno));
+	}
+	std::stringstream Buffer;
+	Buffer << Stream.rdbuf();
+	if (Stream.bad())
+	{
+		return Fail(FString(TEXT("cannot be read: ")) + std::strerror(errno));
 	}
 	return Parse(InPath, Buffer.str(), OutError);
 }
@@ -148,6 +153,10 @@ bool FProjectDescriptor::Parse(const FString& InPath, const std::string& Text, F
 	catch (const FJson::parse_error& Error)
 	{
 		return Fail(LineOfByte(Text, Error.byte > 0 ? Error.byte - 1 : 0), ParseErrorText(Error.what()));
+	}
+	catch (const FJson::exception& Error)
+	{
+		return Fail(Line, ParseErrorText(Error.what()));
 	}
 	if (!Project.is_object())
 	{

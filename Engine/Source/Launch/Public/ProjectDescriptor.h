@@ -16,7 +16,7 @@ struct LAUNCH_API FModuleDescriptor
 class LAUNCH_API FProjectDescriptor
 {
 public:
-	/** Reads the file; false with "FILE:LINE: message" (or "FILE: message") in OutError. */
+	/** Reads the file; false with "FILE:LINE: message" in OutError (line 1 when the file cannot be read at all). */
 	bool Read(const FString& InPath, FString& OutError);
 	/** Reads text as if it were the file at InPath. */
 	bool Parse(const FString& InPath, const std::string& Text, FString& OutError);
