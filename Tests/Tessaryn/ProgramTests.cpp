@@ -524,16 +524,20 @@ TEST_F(ProgramTest, ConfigurationWrittenOnAnySystemReadsTheSameAndItsMistakesSho
 	const Fs::path Project = Dir / "Project";
 	Fs::create_directories(Project / "Config");
 	Fs::copy_file(Fs::path(TESSARYN_SOURCE_DIR) / "Tessaryn.uproject", Project / "Tessaryn.uproject");
-	std::ifstream Original(Fs::path(TESSARYN_SOURCE_DIR) / "Config" / "DefaultEngine.ini");
-	std::string Lines;
-	std::string Config;
-	while (std::getline(Original, Lines))
+	// Every ini file of the game as an editor on another system saves it: a byte-order mark, CRLF.
+	for (const Fs::directory_entry& Entry : Fs::directory_iterator(Fs::path(TESSARYN_SOURCE_DIR) / "Config"))
 	{
-		Config += Lines + "\r\n";
+		std::ifstream Original(Entry.path());
+		std::string Line;
+		std::string Converted = "\xEF\xBB\xBF";
+		while (std::getline(Original, Line))
+		{
+			Converted += Line + "\r\n";
+		}
+		std::ofstream(Project / "Config" / Entry.path().filename()) << Converted;
 	}
 	const std::string Run = "--project " + Project.string() + " --saved " + (Dir / "Saved").string() + " --script - < /dev/null";
 
-	std::ofstream(Project / "Config" / "DefaultEngine.ini") << "\xEF\xBB\xBF" << Config;
 	FRun Started = RunProgram(Run);
 	EXPECT_EQ(Started.Status, 0) << Started.Output;
 	EXPECT_NE(Started.Output.find("[0]LogInit: Map MainMap\n"), std::string::npos) << Started.Output;
