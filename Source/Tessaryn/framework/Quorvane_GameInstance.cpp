@@ -9,6 +9,9 @@
 #include "UObject/UObjectGlobals.h"
 #include "framework/Settings_SaveGame.h"
 #include "framework/Game_PlayerController.h"
+#include "gameplay/Master_Character.h"
+#include "gameplay/PDA_Character_Events.h"
+#include "ui/UW_Cutscene.h"
 #include "ui/UW_LoadingScreen.h"
 #include "ui/UW_PauseMenu.h"
 #include "ui/UW_SplashScreen.h"
@@ -352,5 +355,67 @@ void UQuorvane_GameInstance::StartNewSession()
 	if (Levels_is_Linkage.Num() > 0)
 	{
 		Launch_NewLevel(Levels_is_Linkage[0], 0);
+	}
+}
+
+void UQuorvane_GameInstance::LaunchCutscene(ECutsceneID ID)
+{
+	// Gameplay stops before anything is tested, and stays stopped when there is nothing to show.
+	SetGameState_state(EGameState::GS_Cutscene, true);
+
+	// The hero is the character the controller possesses now. Before the controller has registered
+	// there is none to ask.
+	AMaster_Character* Hero = PlayerController ? Cast<AMaster_Character>(PlayerController->GetCharacter()) : nullptr;
+	if (!Hero)
+	{
+		return;
+	}
+
+	// A hero without a cutscene table, a table without this cutscene, or an entry that makes no
+	// cutscene widget count as a launch without a hero: nothing is shown and nothing is bound.
+	const TSubclassOf<UUW_Cutscene>* CutsceneClass = Hero->DA_events ? Hero->DA_events->ListCutscenes.Find(ID) : nullptr;
+	if (!CutsceneClass)
+	{
+		return;
+	}
+	UUW_Cutscene* NewCutscene = Cast<UUW_Cutscene>(CreateWidget(this, *CutsceneClass));
+	if (!NewCutscene)
+	{
+		return;
+	}
+	// A cutscene launched before stays on the screen and stays bound.
+	Cutscene_Widget = NewCutscene;
+
+	// Complete before it is shown, so that its content may end it, or report its opening, at once.
+	Cutscene_Widget->OnEndCutsceneEvent.AddDynamic(this, &UQuorvane_GameInstance::EndLaunchCutscene);
+	Cutscene_Widget->OnShownOpeningEvent.AddDynamic(PlayerController.Get(), &AGame_PlayerController::DeactivationController);
+	Cutscene_Widget->ID = ID;
+	Cutscene_Widget->AddToViewport(0);
+
+	// Only a cutscene on the screen receives the player's skips.
+	PlayerController->OnSkipCutsceneEvent.AddDynamic(Cutscene_Widget.Get(), &UUW_Cutscene::SkipCutscene);
+}
+
+void UQuorvane_GameInstance::EndLaunchCutscene(UUW_Cutscene* CutscenePtr)
+{
+	// Works on the cutscene that ended, which need not be the one launched last. Its own end event
+	// always passes it; a call by name without one has nothing to end.
+	if (!CutscenePtr)
+	{
+		return;
+	}
+	if (PlayerController)
+	{
+		PlayerController->OnSkipCutsceneEvent.RemoveDynamic(CutscenePtr, &UUW_Cutscene::SkipCutscene);
+	}
+
+	// The content hears of the end while the cutscene is still shown and the hero still has no control.
+	OnEndCutsceneEvent.Broadcast(CutscenePtr->ID);
+
+	CutscenePtr->RemoveFromParent();
+	SetGameState_state(EGameState::GS_Cutscene, false);
+	if (PlayerController)
+	{
+		PlayerController->ActivationController();
 	}
 }

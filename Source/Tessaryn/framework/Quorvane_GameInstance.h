@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/GameInstance.h"
 #include "Templates/SubclassOf.h"
+#include "gameplay/PDA_Character_Events.h"
 #include "ui/UW_SplashScreen.h"
 #include "Quorvane_GameInstance.generated.h"
 
@@ -13,6 +14,7 @@ class UProgress_SaveGame;
 class USoundMix;
 class USoundClass;
 class UUserWidget;
+class UUW_Cutscene;
 class ULevelStreaming;
 
 UENUM(BlueprintType)
@@ -39,6 +41,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FChanged_GS);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FUnloadCurrentLevel);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FChangeSettingsSound, float, Value);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FLoadedLevel, FName, LevelName);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FRemoveCutscene, ECutsceneID, ID);
 
 UCLASS()
 class TESSARYN_API UQuorvane_GameInstance : public UGameInstance
@@ -61,6 +64,10 @@ public:
 
 	UPROPERTY(BlueprintReadOnly)
 	bool bIsGameplayMod = false;
+
+	/** Tells the content which cutscene has ended, while it is still on the screen. */
+	UPROPERTY(BlueprintAssignable)
+	FRemoveCutscene OnEndCutsceneEvent;
 
 	UPROPERTY(BlueprintAssignable)
 	FChanged_GS OnChangedGameStateEvent;
@@ -142,6 +149,12 @@ protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	float MinLifeTime_LoadingScreen;
 
+private:
+	// The cutscene launched last; each launch replaces it and nothing empties it.
+	UPROPERTY()
+	TObjectPtr<UUW_Cutscene> Cutscene_Widget;
+
+protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	TArray<FName> Levels_is_Linkage;
 
@@ -184,6 +197,10 @@ public:
 	UFUNCTION()
 	void CreateSplashScreen_Widget();
 
+	/** Bound to each launched cutscene's end: takes that cutscene off the screen and gives control back to the hero. */
+	UFUNCTION()
+	void EndLaunchCutscene(UUW_Cutscene* CutscenePtr);
+
 	UFUNCTION(BlueprintCallable, BlueprintPure)
 	float GetMasterVolume() const;
 
@@ -197,6 +214,10 @@ public:
 
 	UFUNCTION(BlueprintCallable)
 	void Launch_NewLevel(FName NewLevelName, int32 Index_Hero);
+
+	/** Shows the current hero's cutscene of this ID; the hero loses control once its opening has been shown. */
+	UFUNCTION(BlueprintCallable)
+	void LaunchCutscene(ECutsceneID ID);
 
 private:
 	UFUNCTION()

@@ -6,6 +6,7 @@
 #include "Master_Character.generated.h"
 
 class UInputComponent;
+class UPDA_Character_Events;
 
 UCLASS(Abstract)
 class TESSARYN_API AMaster_Character : public ACharacter
@@ -14,6 +15,10 @@ class TESSARYN_API AMaster_Character : public ACharacter
 
 public:
 	AMaster_Character();
+
+	/** The hero's own cutscenes, looked up when the content launches one. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TObjectPtr<UPDA_Character_Events> DA_events;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	FCharacterStats Stats;
