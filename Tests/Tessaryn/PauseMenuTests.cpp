@@ -6,6 +6,7 @@
 #include "Components/Button.h"
 #include "Components/Slider.h"
 #include "Engine/GameViewportClient.h"
+#include "Engine/World.h"
 #include "UObject/ContentClass.h"
 #include "UObject/UnrealType.h"
 #include "framework/Quorvane_GameInstance.h"
@@ -42,10 +43,10 @@ namespace
 			ASSERT_TRUE(Property->ImportText(ClassPath, Property->ContainerPtrToValuePtr<void>(Game), Error)) << *Error;
 		}
 
-		/** Opens the pause menu with the pause switch; what its opening recorded stays in OpeningEvents. */
-		void Open()
+		/** Opens the pause menu with the pause switch, or as the script says; what its opening recorded stays in OpeningEvents. */
+		void Open(const TCHAR* How = TEXT("ke GameInstance OpenClosePauseMenu\n"))
 		{
-			Run(TEXT("ke GameInstance OpenClosePauseMenu\n"));
+			Run(How);
 			const TArray<UObject*> Shown = Game->GetGameViewportClient()->GetWidgetObjectsTopFirst();
 			ASSERT_GT(Shown.Num(), 0);
 			Menu = Cast<UUW_PauseMenu>(Shown[0]);
@@ -208,6 +209,49 @@ TEST_F(PauseMenuTest, AYesStartsANewGameWithTheFirstLevelAndHeroAndTheGameStaysP
 	EXPECT_EQ(Game->CurrentClassHero, 0);
 	EXPECT_EQ(Flags(), TEXT("[Starting,Loading,Paused,LoadingLevel]"));
 	EXPECT_FALSE(Menu->IsInViewport());
+}
+
+TEST_F(PauseMenuTest, AfterAYesTheNewGameWaitsPausedBehindTheLoadingScreenUntilTheNextPauseAction)
+{
+	// In play on Level_B, with the splash screen gone.
+	Run(TEXT("ke GameInstance RemoveSplashScreen_Widget\n"
+			 "ke GameInstance Launch_NewLevel Level_B 0\n"
+			 "tick 2\n"));
+	ASSERT_TRUE(Game->bIsGameplayMod) << *Flags();
+	UWorld* World = Game->GetWorld();
+	Open(TEXT("tap Escape\n"));
+	Session.Log().Clear();
+	const auto Streaming = [this]
+	{ return Session.Log().MessagesOf(FName(TEXT("LogStreaming"))); };
+
+	Click('S');
+	Click('O');
+	// The yes changes no flag of its own and does not unpause: only the launch's flags are added.
+	EXPECT_EQ(Flags(), TEXT("[Loading,Paused,LoadingLevel]"));
+	EXPECT_TRUE(World->IsPaused());
+	EXPECT_FALSE(Game->bIsGameplayMod);
+	EXPECT_FALSE(Menu->IsInViewport());
+	Run(TEXT("tick 30\n"));
+	// The old level streams out meanwhile, but its callback waits for the game to run.
+	EXPECT_EQ(Streaming(), (FNames{TEXT("Unload Level_B linkage 0"), TEXT("Hidden Level_B"), TEXT("Unloaded Level_B")}));
+	EXPECT_EQ(FScreenTestContent::Screen(Game).Num(), 1);
+	EXPECT_TRUE(FScreenTestContent::Screen(Game)[0].StartsWith(TEXT("WBP_TestLoading_C_")));
+	EXPECT_EQ(Flags(), TEXT("[Loading,Paused,LoadingLevel]"));
+
+	// The next pause action takes the closing branch: it closes the held menu once more and shows none.
+	FScreenTestContent::Reset();
+	Run(TEXT("tap Escape\n"));
+	EXPECT_FALSE(World->IsPaused());
+	EXPECT_EQ(QuestionEvents(), (FNames{Close}));
+	EXPECT_TRUE(FScreenTestContent::Events[0].Contains(Menu->GetName())) << *FScreenTestContent::Events[0];
+	EXPECT_FALSE(Menu->IsInViewport());
+	EXPECT_EQ(Streaming().Last(), TEXT("Load Level_A linkage 0"));
+	Run(*FString::Printf(TEXT("tick %d\n"), FTestContent::LevelALoadFrames));
+	EXPECT_EQ(*FindPropertyValue<FName>(Game, TEXT("Current_UseStreamingLevel")), FName(TEXT("Level_A")));
+	EXPECT_EQ(Flags(), TEXT("[]"));
+	EXPECT_TRUE(Game->bIsGameplayMod);
+	EXPECT_FALSE(World->IsPaused());
+	EXPECT_EQ(FScreenTestContent::Screen(Game), FNames{});
 }
 
 TEST_F(PauseMenuTest, ClosePauseMenuTakesTheMenuOffAndLeavesTheGamePaused)

@@ -264,7 +264,7 @@ TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeep
 							 "[200]LogController: Possess BP_Hero_Knight_C_0", "[200]LogViewport: Add WBP_LoadingScreen_C_0 (WBP_LoadingScreen_C) layer 5",
 							 "[200]LogViewport: Remove WBP_MainMenu_C_0", "[200]LogStreaming: Load Level_01 linkage 0", "[230]LogStreaming: Loaded Level_01",
 							 "[230]LogStreaming: Callback LoadedLevel(0)", "[230]LogInput: AddMappingContext", "[231]LogStreaming: Visible Level_01",
-							 "[231]LogSpawn: Spawn BP_Hero_Ranger_C_0 (BP_Hero_Ranger_C)", "[231]LogStreaming: Unload Level_01 linkage 1",
+							 "[231]LogSpawn: Spawn BP_Hero_Ranger_C_0 (BP_Hero_Ranger_C)", "[231]LogSpawn: Destroy BP_Hero_Knight_C_0", "[231]LogController: Possess BP_Hero_Ranger_C_0", "[231]LogStreaming: Unload Level_01 linkage 1",
 							 "LogStreaming: Callback OnUnloadLevel(1)", "LogStreaming: Load Level_02 linkage 1", "LogStreaming: Visible Level_02",
 							 "BP_GameInstance_C_0.bIsGameplayMod = true"})
 	{
@@ -275,6 +275,68 @@ TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeep
 	const std::string Again = Script("again.script", "ke GameInstance GetMasterVolume\n");
 	Run = RunProgram(Common() + " --script " + Again);
 	EXPECT_NE(Run.Output.find("GetMasterVolume() = 0.6"), std::string::npos) << Run.Output;
+}
+
+TEST_F(ProgramTest, ThePauseMenuAsksBeforeANewGameWhichGoesOnAtTheNextEscape)
+{
+	// In play on Level_01; Escape opens the pause menu.
+	const std::string Path = Script("pause.script",
+									"tick 200\n"
+									"click WBP_MainMenu_C.StartNewGameButton\n"
+									"tick 200\n"
+									"tap Escape\n"
+									"click WBP_PauseMenu_C.StartNewGameButton\n"
+									"click WBP_PauseMenu_C.DialogFrame.CancelButton\n"
+									"slide WBP_PauseMenu_C.SoundVolumeSlider 0.4\n"
+									"click WBP_PauseMenu_C.StartNewGameButton\n"
+									"click WBP_PauseMenu_C.DialogFrame.OkayButton\n"
+									"tick 120\n"
+									"get GameInstance bIsGameplayMod\n"
+									"echo next Escape\n"
+									"tap Escape\n"
+									"tick 200\n"
+									"get GameInstance bIsGameplayMod\n"
+									"tap Escape\n"
+									"click WBP_PauseMenu_C.ExitGameButton\n"
+									"tick\n");
+	const FRun Run = RunProgram(Common() + " --script " + Path);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	// Each step in its order, and nothing of the new level before the next Escape.
+	const char* Steps[] = {
+		"LogStreaming: Visible Level_01",
+		"LogPause: Paused",
+		"LogViewport: Add WBP_PauseMenu_C_0 (WBP_PauseMenu_C) layer 6",
+		"LogContent: WBP_PauseMenu_C_0 shows DialogFrame",
+		"LogContent: WBP_PauseMenu_C_0 hides DialogFrame",
+		"LogAudio: Override MasterSoundMix SC_Master volume 0.4",
+		"LogContent: WBP_PauseMenu_C_0 shows DialogFrame",
+		"LogSpawn: Destroy BP_Hero_Knight_C_0",
+		"LogController: Possess BP_Hero_Knight_C_1",
+		"LogViewport: Add WBP_LoadingScreen_C_1 (WBP_LoadingScreen_C) layer 5",
+		"LogStreaming: Unload Level_01 linkage 0",
+		"LogViewport: Remove WBP_PauseMenu_C_0",
+		"LogStreaming: Unloaded Level_01",
+		"LogConsole: BP_GameInstance_C_0.bIsGameplayMod = false",
+		"LogScriptRunner: next Escape",
+		"LogPause: Unpaused",
+		"LogStreaming: Callback OnUnloadLevel(0)",
+		"LogStreaming: Load Level_01 linkage 0",
+		"LogStreaming: Callback LoadedLevel(0)",
+		"LogViewport: Remove WBP_LoadingScreen_C_1",
+		"LogStreaming: Visible Level_01",
+		"LogConsole: BP_GameInstance_C_0.bIsGameplayMod = true",
+		"LogViewport: Add WBP_PauseMenu_C_1 (WBP_PauseMenu_C) layer 6",
+		"LogExit: Quit",
+	};
+	size_t At = 0;
+	for (const char* Step : Steps)
+	{
+		const size_t Found = Run.Output.find(Step, At);
+		ASSERT_NE(Found, std::string::npos) << Step << "\n"
+											<< Run.Output.substr(At);
+		At = Found + 1;
+	}
+	EXPECT_GT(Run.Output.find("Callback OnUnloadLevel"), Run.Output.find("next Escape")) << "the paused game calls nothing back";
 }
 
 namespace
