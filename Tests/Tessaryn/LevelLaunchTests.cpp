@@ -328,6 +328,9 @@ TEST_F(LevelLaunchTest, ANameThatIsNotOnTheListOrAHeroThatIsNotChangesNothing)
 	EXPECT_EQ(Screen(), FLines({TEXT("WBP_TestMainMenu_C")}));
 	EXPECT_EQ(Bindings(), 0);
 	EXPECT_EQ(Streaming(), FLines());
+	EXPECT_EQ(Session->Log().MessagesOf(FName(TEXT("LogTessaryn"))),
+			  FLines({TEXT("Launch_NewLevel: Level_Z is not in Levels_is_Linkage; nothing is launched"), TEXT("Launch_NewLevel: hero 2 is not in ListClassHero; nothing is launched"),
+					  TEXT("Launch_NewLevel: hero -1 is not in ListClassHero; nothing is launched")}));
 }
 
 TEST_F(LevelLaunchTest, ANewSessionLaunchesTheFirstLevelWithTheFirstHero)

@@ -252,9 +252,15 @@ void UQuorvane_GameInstance::Launch_NewLevel(FName NewLevelName, int32 Index_Her
 {
 	// A name that is not on the list would never be called back, and a hero index off the list names
 	// no hero to spawn: either would leave the player behind the loading screen, so such a launch
-	// changes nothing.
-	if (!Levels_is_Linkage.Contains(NewLevelName) || !ListClassHero.IsValidIndex(Index_Hero))
+	// changes nothing, and the content's author is told why.
+	if (!Levels_is_Linkage.Contains(NewLevelName))
 	{
+		UE_LOG(LogTessaryn, Warning, TEXT("Launch_NewLevel: %s is not in Levels_is_Linkage; nothing is launched"), *NewLevelName.ToString());
+		return;
+	}
+	if (!ListClassHero.IsValidIndex(Index_Hero))
+	{
+		UE_LOG(LogTessaryn, Warning, TEXT("Launch_NewLevel: hero %d is not in ListClassHero; nothing is launched"), Index_Hero);
 		return;
 	}
 
