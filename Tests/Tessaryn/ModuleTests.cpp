@@ -6,6 +6,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "ui/UW_DialogFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,15 @@ TEST(Module, IsAGameModuleThatReloadsAndShutsDownByItself)
 	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Tessaryn")))) << "shut down with the engine";
 }
 
+namespace
+{
+	template <typename T>
+	bool IsPropertyOf(FProperty* Property)
+	{
+		return CastField<T>(Property) != nullptr;
+	}
+} // namespace
+
 TEST(Module, ThePackageIsCompiledInWithItsEventTypes)
 {
 	UObjectBuildAll();
@@ -47,7 +57,8 @@ TEST(Module, ThePackageIsCompiledInWithItsEventTypes)
 								   FEventCase{TEXT("OnChangesSettingSoundEvent"), TEXT("ChangeSettingsSound__DelegateSignature"), 1},
 								   FEventCase{TEXT("OnUnloadCCurrentLevelEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
 								   FEventCase{TEXT("OnShowPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
-								   FEventCase{TEXT("OnHiddenPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0}})
+								   FEventCase{TEXT("OnHiddenPauseMenuEvent"), TEXT("UnloadCurrentLevel__DelegateSignature"), 0},
+								   FEventCase{TEXT("OnLevelLoadedEvent"), TEXT("LoadedLevel__DelegateSignature"), 1}})
 	{
 		FMulticastDelegateProperty* Event = CastField<FMulticastDelegateProperty>(UQuorvane_GameInstance::StaticClass()->FindPropertyByName(FName(Case.Property)));
 		ASSERT_NE(Event, nullptr) << Case.Property;
@@ -56,10 +67,25 @@ TEST(Module, ThePackageIsCompiledInWithItsEventTypes)
 		EXPECT_EQ(Event->SignatureFunction->GetPackage(), Package);
 		EXPECT_EQ(Event->SignatureFunction->NumParms, Case.Params);
 	}
-	UFunction* Sound = FChangeSettingsSound::StaticSignature();
-	ASSERT_EQ(Sound->GetOwnProperties().Num(), 1);
-	EXPECT_EQ(Sound->GetOwnProperties()[0]->GetName(), TEXT("Value"));
-	EXPECT_NE(CastField<FFloatProperty>(Sound->GetOwnProperties()[0]), nullptr);
+	// The content binds by these parameter names and types.
+	struct FParamCase
+	{
+		UFunction* Signature;
+		const TCHAR* Name;
+		bool (*IsOfType)(FProperty*);
+	};
+	for (const FParamCase& Case : {FParamCase{FChangeSettingsSound::StaticSignature(), TEXT("Value"), &IsPropertyOf<FFloatProperty>},
+								   FParamCase{FLoadedLevel::StaticSignature(), TEXT("LevelName"), &IsPropertyOf<FNameProperty>},
+								   FParamCase{FReceivedAnswer::StaticSignature(), TEXT("Answer"), &IsPropertyOf<FBoolProperty>}})
+	{
+		ASSERT_EQ(Case.Signature->GetOwnProperties().Num(), 1) << *Case.Signature->GetName();
+		EXPECT_EQ(Case.Signature->GetOwnProperties()[0]->GetName(), Case.Name);
+		EXPECT_TRUE(Case.IsOfType(Case.Signature->GetOwnProperties()[0])) << Case.Name;
+		EXPECT_EQ(Case.Signature->GetPackage(), Package) << Case.Name;
+	}
+	EXPECT_EQ(FReceivedAnswer::StaticSignature()->GetName(), TEXT("ReceivedAnswer__DelegateSignature"));
+	// The dialog's answer event is native only: the content can neither see nor bind it.
+	EXPECT_EQ(UUW_DialogFrame::StaticClass()->FindPropertyByName(FName(TEXT("OnReceivedAnswerEvent"))), nullptr);
 }
 
 TEST(StartupChecks, AGameInstanceClassOutsideTheGameStopsStartUp)
