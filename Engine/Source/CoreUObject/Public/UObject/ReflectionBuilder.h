@@ -119,8 +119,14 @@ void ConstructNativeStruct(UScriptStruct*& OutStruct, UPackage* (*PackageFn)(), 
 		Super = TSuper::StaticStruct();
 	}
 	static ReflectionDetail::TStructOps<TStruct> Ops;
+	// Building the package builds its event types, whose parameters may be this very structure.
+	UPackage* Package = PackageFn();
+	if (OutStruct)
+	{
+		return;
+	}
 	// Published before its members are built, so a structure may hold an array of itself.
-	OutStruct = ReflectionDetail::AllocateStruct(Name, PackageFn(), Super, (int32)sizeof(TStruct), (int32)alignof(TStruct), Flags, &Ops);
+	OutStruct = ReflectionDetail::AllocateStruct(Name, Package, Super, (int32)sizeof(TStruct), (int32)alignof(TStruct), Flags, &Ops);
 	ReflectionDetail::FinishStruct(OutStruct, BuildFn);
 }
 
