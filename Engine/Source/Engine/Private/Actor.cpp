@@ -183,9 +183,20 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	}
 }
 
+void AActor::AddTickingComponent(UActorComponent* Component)
+{
+	TickingComponents.AddUnique(Component);
+}
+
+void AActor::RemoveTickingComponent(UActorComponent* Component)
+{
+	TickingComponents.Remove(Component);
+}
+
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
+	TickingComponents.Remove(Component);
 	if (RootComponent == Component)
 	{
 		RootComponent = nullptr;
@@ -202,14 +213,17 @@ void AActor::TickActor(float DeltaSeconds, bool bGamePaused)
 	{
 		Tick(DeltaSeconds);
 	}
-	for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))
+	// A map holds many actors whose components never tick: only the ones that can are visited, and
+	// by index rather than over a copy, as a tick may add or remove components.
+	for (int32 Index = 0; Index < TickingComponents.Num(); ++Index)
 	{
 		if (bActorIsBeingDestroyed)
 		{
 			return;
 		}
+		UActorComponent* Component = TickingComponents[Index];
 		const FActorComponentTickFunction& ComponentTick = Component->PrimaryComponentTick;
-		if (!Component->IsGarbage() && Component->HasBegunPlay() && ComponentTick.IsTickFunctionEnabled() && (!bGamePaused || ComponentTick.bTickEvenWhenPaused))
+		if (ComponentTick.IsTickFunctionEnabled() && (!bGamePaused || ComponentTick.bTickEvenWhenPaused) && !Component->IsGarbage())
 		{
 			Component->TickComponent(DeltaSeconds);
 		}

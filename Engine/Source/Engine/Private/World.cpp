@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "AudioDevice.h"
+#include "Collision/CollisionScene.h"
 #include "Components/SceneComponent.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
@@ -41,10 +42,14 @@ namespace
 	}
 } // namespace
 
-UWorld::UWorld() = default;
+UWorld::UWorld()
+	: CollisionScene(new FCollisionScene())
+{
+}
 
 UWorld::~UWorld()
 {
+	delete CollisionScene;
 	delete AudioDevice;
 }
 
@@ -118,6 +123,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 		Root->SetWorldLocationAndRotation(Location ? *Location : FVector::ZeroVector, Rotation ? *Rotation : FRotator::ZeroRotator);
 	}
 	Level->Actors.Add(Actor);
+	if (APlayerController* PC = Cast<APlayerController>(Actor))
+	{
+		PlayerControllers.Add(PC);
+	}
 
 	const FVector At = Actor->GetActorLocation();
 	const FRotator Facing = Actor->GetActorRotation();
@@ -183,6 +192,30 @@ void UWorld::RemoveLevel(ULevel* Level)
 	}
 }
 
+TArray<AActor*> UWorld::TakeActorSnapshot() const
+{
+	// Actors that this frame's ticks spawn tick from the next frame on. Each actor is looked at once,
+	// as it ticks: a map holds thousands of them, and visiting each twice shows in every frame.
+	int32 Count = 0;
+	for (ULevel* Level : Levels)
+	{
+		Count += Level ? Level->Actors.Num() : 0;
+	}
+	TArray<AActor*> Snapshot;
+	Snapshot.Reserve(Count);
+	for (ULevel* Level : Levels)
+	{
+		if (Level)
+		{
+			for (AActor* Actor : Level->Actors)
+			{
+				Snapshot.Add(Actor);
+			}
+		}
+	}
+	return Snapshot;
+}
+
 TArray<AActor*> UWorld::GetAllActors() const
 {
 	TArray<AActor*> Result;
@@ -230,11 +263,13 @@ void UWorld::BeginPlay()
 void UWorld::Tick(float DeltaSeconds)
 {
 	DeltaTimeSeconds = DeltaSeconds;
-	const TArray<AActor*> Actors = GetAllActors();
+	const TArray<AActor*> Actors = TakeActorSnapshot();
 	// Input comes first, also while paused, so what it moves moves in this frame.
-	for (AActor* Actor : Actors)
+	PlayerControllers.RemoveAll([](const TWeakObjectPtr<APlayerController>& PC)
+								{ return !PC.IsValid() || PC->IsActorBeingDestroyed(); });
+	for (const TWeakObjectPtr<APlayerController>& PC : TArray<TWeakObjectPtr<APlayerController>>(PlayerControllers))
 	{
-		if (APlayerController* PC = Cast<APlayerController>(Actor); PC && IsValid(PC) && !PC->IsActorBeingDestroyed())
+		if (PC.IsValid() && !PC->IsActorBeingDestroyed())
 		{
 			PC->PlayerTick(DeltaSeconds);
 		}
@@ -253,6 +288,8 @@ void UWorld::Tick(float DeltaSeconds)
 			Actor->TickActor(DeltaSeconds, bPaused);
 		}
 	}
+	// Overlaps begin where this frame's moves and switches have left everything.
+	CollisionScene->UpdateOverlaps();
 }
 
 void UWorld::UpdateLevelStreaming()

@@ -26,11 +26,20 @@ UWorld* UActorComponent::GetWorld() const
 void UActorComponent::BeginPlay()
 {
 	bHasBegunPlay = true;
+	AActor* Owner = GetOwner();
+	if (Owner && PrimaryComponentTick.bCanEverTick)
+	{
+		Owner->AddTickingComponent(this);
+	}
 }
 
 void UActorComponent::EndPlay(EEndPlayReason Reason)
 {
 	bHasBegunPlay = false;
+	if (AActor* Owner = GetOwner())
+	{
+		Owner->RemoveTickingComponent(this);
+	}
 }
 
 void UActorComponent::TickComponent(float DeltaTime)

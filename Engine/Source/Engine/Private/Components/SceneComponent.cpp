@@ -31,6 +31,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 	AttachSocketName = InSocketName;
 	if (!Parent)
 	{
+		PropagateTransformUpdate();
 		return true;
 	}
 	Parent->AttachChildren.Add(this);
@@ -43,6 +44,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 	{
 		SetWorldLocationAndRotation(WorldLocation, WorldRotation);
 	}
+	PropagateTransformUpdate();
 	return true;
 }
 
@@ -57,6 +59,7 @@ void USceneComponent::DetachFromComponent()
 		AttachParent = nullptr;
 		RelativeLocation = WorldLocation;
 		RelativeRotation = WorldRotation;
+		PropagateTransformUpdate();
 	}
 }
 
@@ -97,23 +100,44 @@ void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 {
 	if (!AttachParent)
 	{
-		RelativeLocation = NewLocation;
+		SetRelativeLocation(NewLocation);
 		return;
 	}
 	const FRotationMatrix ParentRotation(AttachParent->GetComponentRotation());
-	RelativeLocation = ParentRotation.InverseTransformVector(NewLocation - AttachParent->GetComponentLocation());
+	SetRelativeLocation(ParentRotation.InverseTransformVector(NewLocation - AttachParent->GetComponentLocation()));
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
 {
 	if (!AttachParent)
 	{
-		RelativeRotation = NewRotation;
+		SetRelativeRotation(NewRotation);
 		return;
 	}
 	const FRotationMatrix ParentRotation(AttachParent->GetComponentRotation());
 	const FRotationMatrix World(NewRotation);
-	RelativeRotation = FRotationMatrix::MakeRotator(ParentRotation.InverseTransformVector(World.Axes[0]), ParentRotation.InverseTransformVector(World.Axes[2]));
+	SetRelativeRotation(FRotationMatrix::MakeRotator(ParentRotation.InverseTransformVector(World.Axes[0]), ParentRotation.InverseTransformVector(World.Axes[2])));
+}
+
+void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
+{
+	RelativeLocation = NewLocation;
+	PropagateTransformUpdate();
+}
+
+void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
+{
+	RelativeRotation = NewRotation;
+	PropagateTransformUpdate();
+}
+
+void USceneComponent::PropagateTransformUpdate()
+{
+	OnUpdateTransform();
+	for (USceneComponent* Child : AttachChildren)
+	{
+		Child->PropagateTransformUpdate();
+	}
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)

@@ -17,6 +17,7 @@ public:
 	float GetScaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
 	float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
 	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
+	FCollisionShape GetCollisionShape() const override { return FCollisionShape::MakeCapsule(CapsuleRadius, CapsuleHalfHeight); }
 
 private:
 	UPROPERTY(EditAnywhere)

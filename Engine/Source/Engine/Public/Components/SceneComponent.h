@@ -57,8 +57,8 @@ public:
 	void SetWorldLocation(const FVector& NewLocation);
 	void SetWorldRotation(const FRotator& NewRotation);
 	void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
-	void SetRelativeLocation(const FVector& NewLocation) { RelativeLocation = NewLocation; }
-	void SetRelativeRotation(const FRotator& NewRotation) { RelativeRotation = NewRotation; }
+	void SetRelativeLocation(const FVector& NewLocation);
+	void SetRelativeRotation(const FRotator& NewRotation);
 	void AddWorldOffset(const FVector& DeltaLocation);
 
 	UFUNCTION(BlueprintCallable, meta = (DisplayName = "GetWorldLocation"))
@@ -67,7 +67,13 @@ public:
 	UFUNCTION(BlueprintCallable, meta = (DisplayName = "GetWorldRotation"))
 	FRotator K2_GetComponentRotation() const { return GetComponentRotation(); }
 
+protected:
+	/** Called whenever the component's place in the world changes, also when a parent it is attached to moves. */
+	virtual void OnUpdateTransform() {}
+
 private:
+	void PropagateTransformUpdate();
+
 	UPROPERTY(EditAnywhere)
 	FVector RelativeLocation;
 

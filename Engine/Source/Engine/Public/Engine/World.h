@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/LatentActionManager.h"
 #include "UObject/Object.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "World.generated.h"
 
 class AActor;
@@ -10,6 +11,7 @@ class AGameModeBase;
 class APawn;
 class APlayerController;
 class FAudioDevice;
+class FCollisionScene;
 class UGameInstance;
 class ULevel;
 class ULevelStreaming;
@@ -54,6 +56,8 @@ public:
 	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
 	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
 	FAudioDevice* GetAudioDevice() const { return AudioDevice; }
+	/** Where the world's primitives are and which of them overlap. */
+	FCollisionScene& GetCollisionScene() const { return *CollisionScene; }
 
 	/** Places the map's actors in the persistent level; the map stays the world's for its streaming levels and floor. */
 	void LoadMap(UMapAsset* InMap);
@@ -120,7 +124,7 @@ public:
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 
-	/** One frame: the player controllers' input (also while paused), then the actors that tick. */
+	/** One frame: the player controllers' input (also while paused), the actors that tick, then the overlaps that began. */
 	void Tick(float DeltaSeconds);
 	double GetTimeSeconds() const { return TimeSeconds; }
 	double GetDeltaSeconds() const { return DeltaTimeSeconds; }
@@ -132,6 +136,8 @@ public:
 	FLatentActionManager& GetLatentActionManager() { return LatentActionManager; }
 
 private:
+	TArray<AActor*> TakeActorSnapshot() const;
+
 	UPROPERTY()
 	TObjectPtr<UGameInstance> OwningGameInstance;
 
@@ -151,7 +157,12 @@ private:
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
 
 	FLatentActionManager LatentActionManager;
+
+	/** In the order they were spawned, so a frame finds them without looking at every actor. */
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
+
 	FAudioDevice* AudioDevice = nullptr;
+	FCollisionScene* CollisionScene = nullptr;
 	double TimeSeconds = 0.0;
 	double DeltaTimeSeconds = 0.0;
 	bool bPaused = false;

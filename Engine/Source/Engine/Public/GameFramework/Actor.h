@@ -129,6 +129,9 @@ public:
 	/** Components tell their owner of themselves as they are made and destroyed. */
 	void AddOwnedComponent(UActorComponent* Component);
 	void RemoveOwnedComponent(UActorComponent* Component);
+	/** Components that can ever tick tell their owner as they begin and end play, so only they are visited each frame. */
+	void AddTickingComponent(UActorComponent* Component);
+	void RemoveTickingComponent(UActorComponent* Component);
 
 	/** One frame of the world: the actor's tick, then its components'. */
 	void TickActor(float DeltaSeconds, bool bGamePaused);
@@ -149,6 +152,7 @@ private:
 
 	// Not reflected: class defaults would copy the default object's own components into new actors.
 	TArray<UActorComponent*> OwnedComponents;
+	TArray<UActorComponent*> TickingComponents;
 
 	bool bActorHasBegunPlay = false;
 	bool bActorIsBeingDestroyed = false;
