@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Components/BillboardComponent.h"
 #include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "CollisionTestActors.generated.h"
@@ -50,4 +51,25 @@ public:
 
 	TArray<FRecordedOverlap> Overlaps;
 	bool bDestroyWhatEnters = false;
+};
+
+/** Makes a sphere and a marker on it, and leaves the choice of its root to the engine. */
+UCLASS()
+class ACollisionTestRootless : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ACollisionTestRootless()
+	{
+		Marker = CreateDefaultSubobject<UBillboardComponent>(TEXT("Marker"));
+		Sphere = CreateDefaultSubobject<USphereComponent>(TEXT("Sphere"));
+		Marker->SetupAttachment(Sphere);
+	}
+
+	UPROPERTY()
+	TObjectPtr<UBillboardComponent> Marker;
+
+	UPROPERTY()
+	TObjectPtr<USphereComponent> Sphere;
 };

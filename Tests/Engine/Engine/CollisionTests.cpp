@@ -238,6 +238,18 @@ namespace
 		Tick();
 	}
 
+	TEST_F(FCollisionTest, AnActorThatNamesNoRootStandsOnItsSceneComponentThatHangsFromNothing)
+	{
+		World->BeginPlay();
+		ACollisionTestRootless* Actor = World->SpawnActor<ACollisionTestRootless>(FVector(0.0, 400.0, 0.0), FRotator());
+		EXPECT_EQ(Actor->GetRootComponent(), Actor->Sphere);
+		EXPECT_EQ(Actor->Marker->GetComponentLocation(), FVector(0.0, 400.0, 0.0));
+		AWorldTestCharacter* Hero = SpawnCharacter(FVector(0.0, 400.0, 88.0));
+		Tick();
+		EXPECT_TRUE(Actor->Sphere->IsOverlappingActor(Hero));
+		EXPECT_TRUE(Actor->Marker->GetOverlappingComponents().IsEmpty()) << "a marker has no shape";
+	}
+
 	TEST_F(FCollisionTest, NothingOverlapsBeforeItsActorBeginsPlay)
 	{
 		ACollisionTestSphere* Trigger = SpawnSphere(FVector(0.0, 400.0, 0.0));

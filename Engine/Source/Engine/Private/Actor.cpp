@@ -10,6 +10,24 @@
 
 AActor::AActor() = default;
 
+void AActor::PostInitProperties()
+{
+	Super::PostInitProperties();
+	if (RootComponent)
+	{
+		return;
+	}
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		USceneComponent* SceneComponent = Cast<USceneComponent>(Component);
+		if (SceneComponent && !SceneComponent->GetAttachParent())
+		{
+			RootComponent = SceneComponent;
+			return;
+		}
+	}
+}
+
 void AActor::BeginPlay()
 {
 	ReceiveBeginPlay();

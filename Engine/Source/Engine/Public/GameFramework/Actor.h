@@ -27,6 +27,9 @@ class ENGINE_API AActor : public UObject
 public:
 	AActor();
 
+	/** An actor that names no root component takes its first scene component that hangs from nothing. */
+	void PostInitProperties() override;
+
 	/** Whether and how the actor ticks; actors do not tick unless they ask to. */
 	FActorTickFunction PrimaryActorTick;
 
