@@ -1,49 +1,19 @@
 #include "CollisionTestActors.h"
 #include "WorldTestActors.h"
+#include "WorldTestFixture.h"
 
 #include "Components/CapsuleComponent.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
-#include "GameFramework/GameModeBase.h"
 #include "Math/RandomStream.h"
-#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	constexpr float FrameSeconds = 1.0f / 60.0f;
-
-	/** A world of its own that has begun play, with a character standing on the floor at the origin. */
-	class FCollisionTest : public testing::Test
+	/** A world of its own with spheres and characters to overlap. */
+	class FCollisionTest : public FWorldTestBase
 	{
 	protected:
-		void SetUp() override
-		{
-			UObjectBuildAll();
-			static int32 WorldCount = 0;
-			GameInstance = NewObject<UGameInstance>();
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(GameInstance, FName(FString::Printf(TEXT("CollisionTest%d"), WorldCount++)), false);
-			GameInstance->SetWorld(World);
-			World->SetGameMode(World->SpawnActor<AGameModeBase>());
-		}
-
-		void TearDown() override
-		{
-			GameInstance->RemoveFromRoot();
-			CollectGarbage();
-		}
-
-		void Tick(int32 Frames = 1)
-		{
-			for (int32 Frame = 0; Frame < Frames; ++Frame)
-			{
-				World->Tick(FrameSeconds);
-			}
-		}
-
 		ACollisionTestSphere* SpawnSphere(const FVector& Location, float Radius = 200.0f)
 		{
 			ACollisionTestSphere* Sphere = World->SpawnActor<ACollisionTestSphere>(Location, FRotator());
@@ -55,9 +25,6 @@ namespace
 		{
 			return World->SpawnActor<AWorldTestCharacter>(Location, FRotator());
 		}
-
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
 	};
 
 	// The event type and the structure it carries are built with the same package, each from the other.

@@ -31,7 +31,7 @@ protected:
 		CollectGarbage();
 	}
 
-	void Tick(int32 Frames)
+	void Tick(int32 Frames = 1)
 	{
 		for (int32 Frame = 0; Frame < Frames; ++Frame)
 		{
