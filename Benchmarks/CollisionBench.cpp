@@ -2,6 +2,8 @@
 // ratio to the same frame in the same run with no trigger at all.
 #include "CollisionBenchActors.h"
 
+#include "Collision/CollisionScene.h"
+
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
@@ -55,19 +57,23 @@ namespace
 			World->Tick(FrameSeconds);
 		}
 
+		/** The hero's move of one frame, and the overlap search alone. */
+		void MoveAndUpdateOverlaps()
+		{
+			Angle += 0.01;
+			Hero->AddActorWorldOffset(FVector(FMath::Cos(Angle), FMath::Sin(Angle), 0.0) * 10.0);
+			World->GetCollisionScene().UpdateOverlaps();
+		}
+
 		UGameInstance* GameInstance = nullptr;
 		UWorld* World = nullptr;
 		ABenchHero* Hero = nullptr;
 		double Angle = 0.0;
 	};
 
-	std::map<int64_t, double>& MeanFrameNanoseconds()
-	{
-		static std::map<int64_t, double> Means;
-		return Means;
-	}
-
-	void BM_WorldFrameWithTriggers(benchmark::State& State)
+	/** Runs Step as the measured work and reports its mean, and its ratio to the same series' run with no trigger. */
+	template <typename FStep>
+	void MeasureAgainstNoTriggers(benchmark::State& State, std::map<int64_t, double>& Means, FStep&& Step)
 	{
 		const int32 Count = (int32)State.range(0);
 		FBenchWorld Bench(Count);
@@ -75,21 +81,39 @@ namespace
 		const auto Start = std::chrono::steady_clock::now();
 		for (auto _ : State)
 		{
-			Bench.Frame();
+			Step(Bench);
 		}
 		const double Elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count();
 		const double Mean = Elapsed / (double)State.iterations();
-		MeanFrameNanoseconds()[Count] = Mean;
+		Means[Count] = Mean;
 		State.counters["us_per_frame"] = Mean / 1000.0;
 		State.counters["entries_per_frame"] = (double)(ABenchTrigger::Entries - EntriesBefore) / (double)State.iterations();
-		const auto Baseline = MeanFrameNanoseconds().find(0);
-		if (Baseline != MeanFrameNanoseconds().end() && Count > 0)
+		const auto Baseline = Means.find(0);
+		if (Baseline != Means.end() && Count > 0)
 		{
 			State.counters["ratio_to_no_triggers"] = Mean / Baseline->second;
 		}
 	}
-	// The frame with no trigger runs first: it is the baseline of the ratios.
+
+	// The whole world frame: the actors' ticks (every trigger ticks), the hero's walk, the overlap search.
+	void BM_WorldFrameWithTriggers(benchmark::State& State)
+	{
+		static std::map<int64_t, double> Means;
+		MeasureAgainstNoTriggers(State, Means, [](FBenchWorld& Bench)
+								 { Bench.Frame(); });
+	}
+
+	// The overlap search alone, after the hero's move: it looks at the cells around the hero, not at the map.
+	void BM_OverlapSearchWithTriggers(benchmark::State& State)
+	{
+		static std::map<int64_t, double> Means;
+		MeasureAgainstNoTriggers(State, Means, [](FBenchWorld& Bench)
+								 { Bench.MoveAndUpdateOverlaps(); });
+	}
+
+	// In each series the run with no trigger comes first: it is the baseline of the ratios.
 	BENCHMARK(BM_WorldFrameWithTriggers)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_OverlapSearchWithTriggers)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
