@@ -53,6 +53,44 @@ TEST(ContentClass, DefaultsVariablesAndParentDefaultsReachNewObjects)
 	EXPECT_EQ(FindClassByName(TEXT("BP_Derived_C")), Derived);
 }
 
+// As a visual-script class edits the components its native parent makes: each new object gets its own
+// parts, with the values the content gave the parts of the class defaults.
+TEST(ContentClass, DefaultsOfThePartsAnObjectMakesOfItselfReachEachNewObjectsOwnParts)
+{
+	UObjectBuildAll();
+	FContentLibrary Library;
+	Library.Asset<UFixtureUnrelated>(TEXT("/Game/Tests/PartMarker.PartMarker"));
+	Library.Class(TEXT("/Game/Tests/BP_Assembly.BP_Assembly_C"), TEXT("/Script/TessarynTests.FixtureAssembly"))
+		.Default(TEXT("Front.Radius"), 200.0f)
+		.Default(TEXT("Front.Marks"), TEXT("(1,2)"))
+		.Default(TEXT("Front.Anything"), TEXT("/Game/Tests/PartMarker.PartMarker"))
+		.Default(TEXT("Count"), 3);
+	Library.Class(TEXT("/Game/Tests/BP_BigBack.BP_BigBack_C"), TEXT("/Game/Tests/BP_Assembly.BP_Assembly_C"))
+		.Default(TEXT("Back.Radius"), 500.0f);
+	TArray<FString> Errors;
+	ASSERT_TRUE(Library.Build(Errors)) << *FString::Join(Errors, TEXT("\n"));
+
+	UClass* Assembly = FindClassByPath(TEXT("/Game/Tests/BP_Assembly.BP_Assembly_C"));
+	UClass* BigBack = FindClassByPath(TEXT("/Game/Tests/BP_BigBack.BP_BigBack_C"));
+	UFixtureAssembly* First = NewObject<UFixtureAssembly>(nullptr, Assembly);
+	UFixtureAssembly* Second = NewObject<UFixtureAssembly>(nullptr, BigBack);
+	UObject* Marker = FindObject<UObject>(nullptr, TEXT("/Game/Tests/PartMarker.PartMarker"));
+	ASSERT_NE(Marker, nullptr);
+	for (UFixtureAssembly* Made : {First, Second})
+	{
+		EXPECT_EQ(Made->Front->GetOuter(), Made);
+		EXPECT_EQ(Made->Front->Neighbour, Made->Back) << "the constructor's links are the object's own";
+		EXPECT_EQ(Made->Front->Radius, 200.0f);
+		EXPECT_EQ(Made->Front->Marks, TArray<int32>({1, 2}));
+		EXPECT_EQ(Made->Front->Anything.Get(), Marker);
+		EXPECT_EQ(Made->Count, 3);
+	}
+	EXPECT_NE(First->Front, Second->Front);
+	EXPECT_EQ(First->Back->Radius, 32.0f);
+	EXPECT_EQ(Second->Back->Radius, 500.0f);
+	EXPECT_EQ(NewObject<UFixtureAssembly>()->Front->Radius, 32.0f) << "the native class keeps its own defaults";
+}
+
 TEST(ContentAsset, ValuesByNameReachTheAssetAndClassDefaultsCanNameIt)
 {
 	UObjectBuildAll();
@@ -119,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, ContentMistakeTest,
 							 FContentMistake{"UnknownProperty", [](FContentLibrary& L)
 											 { L.Class(TEXT("/Game/M/BP_D.BP_D_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Nope"), 1); },
 											 "BP_D_C.Nope: no such property"},
+							 FContentMistake{"UnknownPart", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_D2.BP_D2_C"), TEXT("/Script/TessarynTests.FixtureAssembly")).Default(TEXT("Side.Radius"), 1.0f); },
+											 "BP_D2_C.Side: no such part of its own (a component made with the object)"},
+							 FContentMistake{"NotAPartOfItsOwn", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_D3.BP_D3_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong.Radius"), 1.0f); },
+											 "BP_D3_C.Strong: no such part of its own (a component made with the object)"},
+							 FContentMistake{"UnknownPropertyOfAPart", [](FContentLibrary& L)
+											 { L.Class(TEXT("/Game/M/BP_D4.BP_D4_C"), TEXT("/Script/TessarynTests.FixtureAssembly")).Default(TEXT("Front.Diameter"), 1.0f); },
+											 "BP_D4_C.Front.Diameter: no such property"},
 							 FContentMistake{"WrongTypeReflected", [](FContentLibrary& L)
 											 { L.Class(TEXT("/Game/M/BP_F.BP_F_C"), TEXT("/Script/TessarynTests.FixtureHolder")).Default(TEXT("Strong"), 1.5f); },
 											 "BP_F_C.Strong: the property is TObjectPtr<UObject>, the default given is float"},

@@ -5,6 +5,7 @@
 #include "UObject/Interface.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 #include "Templates/SubclassOf.h"
 #include "ConventionFixtures.generated.h"
@@ -99,6 +100,50 @@ public:
 	TArray<TObjectPtr<UObject>> Many;
 
 	TWeakObjectPtr<UObject> Weak;
+};
+
+/** A part an object makes of itself, as an actor makes its components. */
+UCLASS()
+class UFixturePart : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere)
+	float Radius = 32.0f;
+
+	UPROPERTY(EditAnywhere)
+	TArray<int32> Marks;
+
+	/** Links to another part of the same owner, made by the owner's constructor. */
+	UPROPERTY()
+	TObjectPtr<UFixturePart> Neighbour;
+
+	UPROPERTY()
+	TObjectPtr<UObject> Anything;
+};
+
+UCLASS()
+class UFixtureAssembly : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFixtureAssembly()
+	{
+		Front = NewObject<UFixturePart>(this, UFixturePart::StaticClass(), TEXT("Front"));
+		Back = NewObject<UFixturePart>(this, UFixturePart::StaticClass(), TEXT("Back"));
+		Front->Neighbour = Back;
+	}
+
+	UPROPERTY(EditAnywhere)
+	TObjectPtr<UFixturePart> Front;
+
+	UPROPERTY(EditAnywhere)
+	TObjectPtr<UFixturePart> Back;
+
+	UPROPERTY()
+	int32 Count = 0;
 };
 
 UCLASS()

@@ -21,12 +21,49 @@ void FContentValues::AddText(const TCHAR* Property, const TCHAR* Text)
 	Values.Add(FValue{FName(Property), nullptr, FString(), nullptr, FString(Text), true});
 }
 
-void FContentValues::ApplyTo(UObject* Object, const FString& Owner, TArray<FString>& OutErrors) const
+namespace
+{
+	/**
+	 * "SphereComponent.SphereRadius" names a property of a part the object makes of itself (a default
+	 * subobject, such as an actor's component): that part and the rest of the name. Otherwise the object itself.
+	 */
+	UObject* ResolveValueOwner(UObject* Object, FString& InOutName, FString& InOutMember, FString& OutError)
+	{
+		int32 Dot = InOutName.Find(TEXT("."));
+		while (Dot != INDEX_NONE)
+		{
+			const FString PartName = InOutName.Left(Dot);
+			InOutMember += TEXT(".") + PartName;
+			const FObjectProperty* PartProperty = CastField<FObjectProperty>(Object->GetClass()->FindPropertyByName(FName(*PartName)));
+			UObject* Part = PartProperty ? PartProperty->GetObjectPropertyValue(PartProperty->ContainerPtrToValuePtr<void>(Object)) : nullptr;
+			if (!Part || Part->GetOuter() != Object)
+			{
+				OutError = FString::Printf(TEXT("%s: no such part of its own (a component made with the object)"), *InOutMember);
+				return nullptr;
+			}
+			Object = Part;
+			InOutName = InOutName.Mid(Dot + 1);
+			Dot = InOutName.Find(TEXT("."));
+		}
+		return Object;
+	}
+} // namespace
+
+void FContentValues::ApplyTo(UObject* InObject, const FString& Owner, TArray<FString>& OutErrors) const
 {
 	for (const FValue& Value : Values)
 	{
-		const FString Member = Owner + TEXT(".") + Value.Property.ToString();
-		FProperty* Property = Object->GetClass()->FindPropertyByName(Value.Property);
+		FString Name = Value.Property.ToString();
+		FString Member = Owner;
+		FString PartError;
+		UObject* Object = ResolveValueOwner(InObject, Name, Member, PartError);
+		if (!Object)
+		{
+			OutErrors.Add(PartError);
+			continue;
+		}
+		Member += TEXT(".") + Name;
+		FProperty* Property = Object->GetClass()->FindPropertyByName(FName(*Name));
 		if (!Property)
 		{
 			OutErrors.Add(FString::Printf(TEXT("%s: no such property"), *Member));

@@ -235,7 +235,32 @@ static bool IsDefaultSubobjectOf(UObject* Value, const UObject* Owner)
 	return Value && Value->GetOuter() == Owner;
 }
 
-/** Copies the archetype's values of the properties a content class may have changed. */
+/**
+ * Copies the values of a default subobject of the archetype into the new object's own part of the same
+ * name, except references to the archetype's parts: the new object's constructor made its own links.
+ * Containers of references are left as the constructor made them, as they may hold such parts.
+ */
+static void CopyPartDefaultsFrom(UObject* Part, UObject* ArchetypePart, const UObject* Archetype)
+{
+	for (FProperty* Property : ArchetypePart->GetClass()->GetPropertyLink())
+	{
+		const void* Source = Property->ContainerPtrToValuePtr<void>(ArchetypePart);
+		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
+		{
+			if (IsDefaultSubobjectOf(ObjectProperty->GetObjectPropertyValue(Source), Archetype))
+			{
+				continue;
+			}
+		}
+		else if (Property->ContainsObjectReference())
+		{
+			continue;
+		}
+		Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(Part), Source);
+	}
+}
+
+/** Copies the archetype's values of the properties a content class may have changed, its parts' included. */
 static void CopyDefaultsFrom(UObject* Object, UObject* Archetype, UClass* Class)
 {
 	for (FProperty* Property : Class->GetPropertyLink())
@@ -244,8 +269,14 @@ static void CopyDefaultsFrom(UObject* Object, UObject* Archetype, UClass* Class)
 		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
 		{
 			// A default subobject belongs to its own object; the new object made its own in its constructor.
-			if (IsDefaultSubobjectOf(ObjectProperty->GetObjectPropertyValue(Source), Archetype))
+			UObject* ArchetypePart = ObjectProperty->GetObjectPropertyValue(Source);
+			if (IsDefaultSubobjectOf(ArchetypePart, Archetype))
 			{
+				UObject* Part = ObjectProperty->GetObjectPropertyValue(Property->ContainerPtrToValuePtr<void>(Object));
+				if (IsDefaultSubobjectOf(Part, Object) && Part->GetClass() == ArchetypePart->GetClass() && Part->GetFName() == ArchetypePart->GetFName())
+				{
+					CopyPartDefaultsFrom(Part, ArchetypePart, Archetype);
+				}
 				continue;
 			}
 		}
