@@ -1,3 +1,4 @@
+#include "FuzzChecks.h"
 #include "SaveGameFormat.h"
 
 #include <cstddef>
@@ -13,21 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	std::string Error;
 	if (!SaveGameFormat::Read(Bytes, Size, Data, Error))
 	{
-		if (Error.empty())
-		{
-			__builtin_trap();
-		}
+		FuzzChecks::Expect(!Error.empty());
 		return 0;
 	}
 	const std::vector<uint8_t> FirstSave = SaveGameFormat::Write(Data);
 	SaveGameFormat::FSaveGameData Reread;
-	if (!SaveGameFormat::Read(FirstSave.data(), FirstSave.size(), Reread, Error))
-	{
-		__builtin_trap();
-	}
-	if (SaveGameFormat::Write(Reread) != FirstSave)
-	{
-		__builtin_trap();
-	}
+	FuzzChecks::Expect(SaveGameFormat::Read(FirstSave.data(), FirstSave.size(), Reread, Error));
+	FuzzChecks::Expect(SaveGameFormat::Write(Reread) == FirstSave);
 	return 0;
 }
