@@ -1,9 +1,7 @@
-#include "CoreGlobals.h"
 #include "EngineLoop.h"
 #include "FuzzChecks.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
-#include "UObject/UObjectGlobals.h"
 #include "framework/Quorvane_GameInstance.h"
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -25,9 +24,9 @@ namespace
 	constexpr int64 FramesPerScript = 32;
 
 	/** The saved folder of the fuzzing game, removed when the run ends. */
-	std::string& SavedFolder()
+	std::filesystem::path& SavedFolder()
 	{
-		static std::string Folder;
+		static std::filesystem::path Folder;
 		return Folder;
 	}
 
@@ -37,49 +36,47 @@ namespace
 		std::filesystem::remove_all(SavedFolder(), Ignored);
 	}
 
-	FEngineLoop& Game()
+	/** A folder for the slots the scripts save, on a memory-backed file system where there is one. */
+	void MakeSavedFolder()
 	{
-		static FEngineLoop* Loop = []
+		char Saved[] = "/dev/shm/tessaryn-fuzz-XXXXXX";
+		char FallbackSaved[] = "/tmp/tessaryn-fuzz-XXXXXX";
+		const char* Made = mkdtemp(Saved);
+		Made = Made ? Made : mkdtemp(FallbackSaved);
+		if (!Made)
 		{
-			// Slots are written as a player's would be; on a memory-backed folder where there is one.
-			char Saved[] = "/dev/shm/tessaryn-fuzz-XXXXXX";
-			char FallbackSaved[] = "/tmp/tessaryn-fuzz-XXXXXX";
-			const char* SavedDir = mkdtemp(Saved);
-			SavedDir = SavedDir ? SavedDir : mkdtemp(FallbackSaved);
-			if (!SavedDir)
-			{
-				std::perror("no folder for the game's slots");
-				std::abort();
-			}
-			SavedFolder() = SavedDir;
-			std::atexit(RemoveSavedFolder);
-			FLaunchOptions Options;
-			Options.ProjectDir = TEXT(TESSARYN_SOURCE_DIR);
-			Options.SavedDir = FString(SavedDir) + TEXT("/");
-			Options.bScript = true;
-			Options.MaxFrames = FramesPerScript;
-			Options.bFullShutdown = false;
-			FEngineLoop* NewLoop = new FEngineLoop(Options);
-			FString Error;
-			if (NewLoop->PreInit(Error) != 0 || NewLoop->Init(Error) != 0)
-			{
-				std::fprintf(stderr, "the game does not start: %s\n", *Error);
-				std::abort();
-			}
-			return NewLoop;
-		}();
-		return *Loop;
+			std::perror("no folder for the game's slots");
+			std::abort();
+		}
+		SavedFolder() = Made;
+		std::atexit(RemoveSavedFolder);
 	}
-} // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-	Game();
-	return 0;
-}
+	/**
+	 * The game as a player starts it, with nothing saved yet: every script meets the same game, so a
+	 * finding replays alone exactly as the fuzzer met it.
+	 */
+	std::unique_ptr<FEngineLoop> StartGame()
+	{
+		std::error_code Ignored;
+		std::filesystem::remove_all(SavedFolder(), Ignored);
+		std::filesystem::create_directories(SavedFolder(), Ignored);
+		FLaunchOptions Options;
+		Options.ProjectDir = TEXT(TESSARYN_SOURCE_DIR);
+		Options.SavedDir = FString(SavedFolder().string()) + TEXT("/");
+		Options.bScript = true;
+		Options.MaxFrames = FramesPerScript;
+		Options.bFullShutdown = false;
+		std::unique_ptr<FEngineLoop> Loop = std::make_unique<FEngineLoop>(Options);
+		FString Error;
+		if (Loop->PreInit(Error) != 0 || Loop->Init(Error) != 0)
+		{
+			std::fprintf(stderr, "the game does not start: %s\n", *Error);
+			std::abort();
+		}
+		return Loop;
+	}
 
-namespace
-{
 	/** The reader alone: a line never holds a line end, and every line end counts once. */
 	void CheckLines(const std::string& Text)
 	{
@@ -103,33 +100,43 @@ namespace
 		const bool bLastLineOpen = !Text.empty() && Text.back() != '\n' && Text.back() != '\r' && Text != "\xEF\xBB\xBF";
 		FuzzChecks::Expect((size_t)Reader.GetLineNumber() == LineEnds + (bLastLineOpen ? 1 : 0));
 	}
+
+	/** The script through the game: it ends as a script may end, and leaves the game sound. */
+	void CheckRun(FEngineLoop& Loop, const std::string& Text)
+	{
+		std::istringstream Input(Text);
+		FScriptRunner Runner(Loop);
+		FString Error;
+		const int32 Status = Runner.Run(Input, TEXT("fuzz.script"), Error);
+		FuzzChecks::Expect(Status == 0 || Status == 2);
+		if (Status == 2 && Error.IsEmpty())
+		{
+			FuzzChecks::Expect(Loop.HasReachedMaxFrames());
+		}
+		if (!Error.IsEmpty())
+		{
+			FuzzChecks::Expect(Status == 2);
+			FuzzChecks::ExpectReadableMessage(Error.ToStdString(), "fuzz.script:");
+		}
+		const UQuorvane_GameInstance* GameInstance = Cast<UQuorvane_GameInstance>(Loop.GetGameInstance());
+		FuzzChecks::Expect(GameInstance && GameInstance->GameStateFlags.Num() == 7);
+		const float Volume = GameInstance->GetMasterVolume();
+		FuzzChecks::Expect(!std::isnan(Volume) && Volume >= 0.0f && Volume <= 1.0f);
+	}
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+	MakeSavedFolder();
+	return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 {
-	CheckLines(std::string(reinterpret_cast<const char*>(Bytes), Size));
-	FEngineLoop& Loop = Game();
-	// Each script starts where a run starts: frame 0, no quit asked for.
-	GFrameCounter = 0;
-	ResetEngineExitRequest();
-	std::istringstream Input(std::string(reinterpret_cast<const char*>(Bytes), Size));
-	FScriptRunner Runner(Loop);
-	FString Error;
-	const int32 Status = Runner.Run(Input, TEXT("fuzz.script"), Error);
-	FuzzChecks::Expect(Status == 0 || Status == 2);
-	if (Status == 2 && Error.IsEmpty())
-	{
-		FuzzChecks::Expect(Loop.HasReachedMaxFrames());
-	}
-	if (!Error.IsEmpty())
-	{
-		FuzzChecks::Expect(Status == 2);
-		FuzzChecks::ExpectReadableMessage(Error.ToStdString(), "fuzz.script:");
-	}
-	const UQuorvane_GameInstance* GameInstance = Cast<UQuorvane_GameInstance>(Loop.GetGameInstance());
-	FuzzChecks::Expect(GameInstance && GameInstance->GameStateFlags.Num() == 7);
-	const float Volume = GameInstance->GetMasterVolume();
-	FuzzChecks::Expect(!std::isnan(Volume) && Volume >= 0.0f && Volume <= 1.0f);
-	CollectGarbage();
+	const std::string Text(reinterpret_cast<const char*>(Bytes), Size);
+	CheckLines(Text);
+	std::unique_ptr<FEngineLoop> Loop = StartGame();
+	CheckRun(*Loop, Text);
+	Loop->Exit();
 	return 0;
 }
