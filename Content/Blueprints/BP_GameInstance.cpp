@@ -1,12 +1,13 @@
-#include "framework/Quorvane_GameInstance.h"
+#include "Cutscenes/CutsceneLaunches.h"
 #include "UObject/ContentClass.h"
+#include "framework/Quorvane_GameInstance.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
 
-// The game's game instance: its sound assets, its levels, its heroes and its four screens.
+// The game's game instance: its sound assets, its levels, its heroes, its four screens and when its cutscenes play.
 static void DefineGameInstance(FContentLibrary& Content)
 {
-	Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))
+	FCutsceneLaunches::Define(Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance")))
 		.Default(TEXT("MasterSoundMix"), TEXT("/Game/Audio/MasterSoundMix.MasterSoundMix"))
 		.Default(TEXT("Master_SoundClass"), TEXT("/Game/Audio/SC_Master.SC_Master"))
 		.Default(TEXT("UI_Effects_SoundClass"), TEXT("/Game/Audio/SC_UI_Effects.SC_UI_Effects"))
@@ -19,7 +20,9 @@ static void DefineGameInstance(FContentLibrary& Content)
 		.Default(TEXT("Levels_is_Linkage"), TEXT("(Level_01,Level_02)"))
 		.Default(TEXT("ListClassHero"), TEXT("(/Game/Blueprints/BP_Hero_Knight.BP_Hero_Knight_C,/Game/Blueprints/BP_Hero_Ranger.BP_Hero_Ranger_C)"))
 		.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self)
-			   { UE_LOG(LogContent, Log, TEXT("%s Init"), *Self->GetName()); });
+			   {
+				   UE_LOG(LogContent, Log, TEXT("%s Init"), *Self->GetName());
+				   FCutsceneLaunches::Bind(Self); });
 }
 
 static FContentRegistration GGameInstance(&DefineGameInstance);

@@ -23,9 +23,10 @@ namespace
 	}
 
 	/** A hero class: its stats, its walk at its movement speed, and the six input events. */
-	void DefineHero(FContentLibrary& Content, const TCHAR* Path, const FCharacterStats& Stats, FHeroWords Words)
+	void DefineHero(FContentLibrary& Content, const TCHAR* Path, const FCharacterStats& Stats, const TCHAR* Cutscenes, FHeroWords Words)
 	{
 		Content.Class(Path, TEXT("/Script/Tessaryn.Master_Character"))
+			.Default(TEXT("DA_events"), Cutscenes)
 			.Default(TEXT("Stats"), Stats)
 			.Variable<bool>(TEXT("bBlocking"), false)
 			.Event(TEXT("ReceiveBeginPlay"), [](AMaster_Character* Self)
@@ -90,9 +91,9 @@ namespace
 // The two heroes, in the order of the game instance's ListClassHero.
 static void DefineHeroes(FContentLibrary& Content)
 {
-	DefineHero(Content, TEXT("/Game/Blueprints/BP_Hero_Knight.BP_Hero_Knight_C"), KnightStats(),
+	DefineHero(Content, TEXT("/Game/Blueprints/BP_Hero_Knight.BP_Hero_Knight_C"), KnightStats(), TEXT("/Game/Cutscenes/DA_Knight_Events.DA_Knight_Events"),
 			   FHeroWords{TEXT("attacks"), TEXT("strikes heavily"), TEXT("rolls"), TEXT("raises the shield"), TEXT("lowers the shield")});
-	DefineHero(Content, TEXT("/Game/Blueprints/BP_Hero_Ranger.BP_Hero_Ranger_C"), RangerStats(),
+	DefineHero(Content, TEXT("/Game/Blueprints/BP_Hero_Ranger.BP_Hero_Ranger_C"), RangerStats(), TEXT("/Game/Cutscenes/DA_Ranger_Events.DA_Ranger_Events"),
 			   FHeroWords{TEXT("attacks"), TEXT("shoots a volley"), TEXT("dashes"), TEXT("parries"), TEXT("stops parrying")});
 }
 

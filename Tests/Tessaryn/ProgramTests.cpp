@@ -254,6 +254,8 @@ TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeep
 									"slide WBP_MainMenu_C.SoundVolumeSlider 0.6\n"
 									"click WBP_MainMenu_C.StartNewGameButton\n"
 									"tick 31\n"
+									"# the first level plays its intro: it ends before the next level is launched\n"
+									"ke WBP_Cutscene_Intro_C EndCutscene\n"
 									"ke GameInstance Launch_NewLevel Level_02 1\n"
 									"tick 32\n"
 									"get GameInstance bIsGameplayMod\n"
@@ -613,4 +615,33 @@ TEST_F(ProgramTest, ConfigurationWrittenOnAnySystemReadsTheSameAndItsMistakesSho
 	Started = RunProgram(Run);
 	EXPECT_EQ(Started.Status, 2) << Started.Output;
 	EXPECT_NE(Started.Output.find("DefaultEngine.ini:2: the line holds a NUL byte\n"), std::string::npos) << Started.Output;
+}
+
+TEST_F(ProgramTest, ANewGameShowsTheIntroWhichTheSkipKeysEndGivingTheHeroBackItsKeys)
+{
+	const std::string Play = Script("intro.script",
+									"tick 200\n"
+									"click WBP_MainMenu_C.StartNewGameButton\n"
+									"tick 130\n"
+									"tap Enter\n"
+									"tap BackSpace\n"
+									"tick\n"
+									"console quit\n");
+	const FRun Run = RunProgram(Common() + " --script " + Play);
+	ASSERT_EQ(Run.Status, 0) << Run.Output;
+	// In this order: the intro after the level, its opening stopping the game once the loading screen has
+	// gone, a frame skipped, the rest skipped.
+	size_t At = 0;
+	for (const char* Line : {"LogStreaming: Callback LoadedLevel(0)", "LogViewport: Add WBP_Cutscene_Intro_C_0 (WBP_Cutscene_Intro_C) layer 0",
+							 "LogContent: WBP_Cutscene_Intro_C_0 frame 1", "LogViewport: Remove WBP_LoadingScreen_C_0", "LogPause: Paused", "LogInput: RemoveMappingContext MappingContext_Char\n",
+							 "LogContent: WBP_Cutscene_Intro_C_0 frame 2", "LogViewport: Remove WBP_Cutscene_Intro_C_0", "LogPause: Unpaused",
+							 "LogInput: AddMappingContext MappingContext_Char_Hero_2 priority 3", "LogInput: AddMappingContext MappingContext_Char_Hero_1 priority 3",
+							 "LogInput: AddMappingContext MappingContext_Char priority 3"})
+	{
+		const size_t Found = Run.Output.find(Line, At);
+		ASSERT_NE(Found, std::string::npos) << Line << "\n"
+											<< Run.Output;
+		At = Found + 1;
+	}
+	EXPECT_EQ(Run.Output.find("frame 3"), std::string::npos) << Run.Output;
 }
