@@ -4,6 +4,7 @@
 #include "Engine/GameViewportClient.h"
 #include "Internationalization/Text.h"
 #include "UObject/ContentClass.h"
+#include "framework/Quorvane_GameInstance.h"
 #include "ui/UW_Cutscene.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
@@ -11,6 +12,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
 // The game's cutscenes: four frames of text each, a frame every two seconds of real time (the
 // widget ticks while the game is paused). Enter shows the next frame at once, BackSpace ends it.
 // The opening, a frame's two seconds and the skips count only while no other screen is drawn over it.
+// A cutscene still shown when a level change starts ends once the new level is ready.
 namespace
 {
 	constexpr int32 NumFrames = 4;
@@ -67,6 +69,36 @@ namespace
 		Self->EndCutscene();
 	}
 
+	bool& BoolVariable(UUW_Cutscene* Self, const TCHAR* Name)
+	{
+		return *FindPropertyValue<bool>(Self, Name);
+	}
+
+	bool IsLoadingLevel(UUW_Cutscene* Self)
+	{
+		const UQuorvane_GameInstance* GameInstance = Cast<UQuorvane_GameInstance>(Self->GetGameInstance());
+		return GameInstance && GameInstance->IsGameState_state(EGameState::GS_LoadingLevel);
+	}
+
+	// A cutscene does not outlive its level: one on the screen when a level change starts ends once the
+	// new level is ready, which then plays its own. A load already under way when it was shown is not
+	// such a change. True when it has ended.
+	bool EndWithItsLevel(UUW_Cutscene* Self)
+	{
+		const bool bLoading = IsLoadingLevel(Self);
+		bool& bShownDuringLoad = BoolVariable(Self, TEXT("bShownDuringLoad"));
+		bool& bLevelChanging = BoolVariable(Self, TEXT("bLevelChanging"));
+		bShownDuringLoad = bShownDuringLoad && bLoading;
+		bLevelChanging = bLevelChanging || (bLoading && !bShownDuringLoad);
+		if (!bLevelChanging || bLoading)
+		{
+			return false;
+		}
+		CurrentFrame(Self) = 0;
+		Self->EndCutscene();
+		return true;
+	}
+
 	void DefineCutscene(FContentLibrary& Content, const TCHAR* Name, const TCHAR* Title, TArray<FString> Frames)
 	{
 		Content.Class(*FString::Printf(TEXT("/Game/Cutscenes/%s.%s_C"), Name, Name), TEXT("/Script/Tessaryn.UW_Cutscene"))
@@ -81,11 +113,15 @@ namespace
 			.Variable<int32>(TEXT("Frame"), 0)
 			.Variable<float>(TEXT("FrameSeconds"), 0.0f)
 			.Variable<bool>(TEXT("bOpeningShown"), false)
+			.Variable<bool>(TEXT("bShownDuringLoad"), false)
+			.Variable<bool>(TEXT("bLevelChanging"), false)
 			.Event(TEXT("Construct"), [](UUW_Cutscene* Self)
-				   { ShowFrame(Self, 1); })
+				   {
+				BoolVariable(Self, TEXT("bShownDuringLoad")) = IsLoadingLevel(Self);
+				ShowFrame(Self, 1); })
 			.Event(TEXT("Tick"), [](UUW_Cutscene* Self, FGeometry MyGeometry, float InDeltaTime)
 				   {
-				if (CurrentFrame(Self) == 0)
+				if (CurrentFrame(Self) == 0 || EndWithItsLevel(Self))
 				{
 					return;
 				}
@@ -97,7 +133,7 @@ namespace
 				{
 					return;
 				}
-				bool& bOpeningShown = *FindPropertyValue<bool>(Self, TEXT("bOpeningShown"));
+				bool& bOpeningShown = BoolVariable(Self, TEXT("bOpeningShown"));
 				if (!bOpeningShown)
 				{
 					bOpeningShown = true;

@@ -331,3 +331,30 @@ TEST_F(SampleCutsceneTest, TheIntroPlaysOnEachLoadOfTheFirstLevelWithEitherHeroA
 	Run(TEXT("tap BackSpace\nke GameInstance Launch_NewLevel Level_01 0\ntick 300\n"));
 	EXPECT_EQ(IntrosShown(), 2);
 }
+
+TEST_F(SampleCutsceneTest, ACutsceneOnTheScreenWhenALevelChangeStartsEndsOnceTheNewLevelIsReady)
+{
+	Run(TEXT("tick 200\nclick WBP_MainMenu_C.StartNewGameButton\ntick 130\n"));
+	ASSERT_EQ(IntrosShown(), 1);
+
+	// A new game from the pause menu while the intro plays: the intro waits behind the loading screen
+	// until the game goes on, ends once the level is ready, and the new level plays its own intro.
+	Run(TEXT("tap Escape\nclick WBP_PauseMenu_C.StartNewGameButton\nclick WBP_PauseMenu_C.DialogFrame.OkayButton\ntick 60\n"));
+	EXPECT_EQ(Session.Log().Count(TEXT("LogViewport: Remove WBP_Cutscene_Intro_C_")), 0);
+	Run(TEXT("tap Escape\ntick 100\n"));
+	EXPECT_EQ(Session.Log().Count(TEXT("LogViewport: Remove WBP_Cutscene_Intro_C_")), 1);
+	EXPECT_EQ(IntroFrameShown(2), 0);
+	EXPECT_EQ(IntrosShown(), 2);
+	EXPECT_TRUE(Game->IsGameState_state(EGameState::GS_Cutscene));
+	EXPECT_TRUE(Game->GetWorld()->IsPaused()) << "the new intro has been seen";
+}
+
+TEST_F(SampleCutsceneTest, ACutsceneLaunchedWhileALevelLoadsOutlivesThatLoad)
+{
+	Run(TEXT("tick 200\nke GameInstance Launch_NewLevel Level_02 0\nke GameInstance LaunchCutscene Lvl_1_Cut_2\ntick 150\n"));
+	EXPECT_TRUE(Session.Log().Contains(TEXT("LogStreaming: Visible Level_02")));
+	EXPECT_EQ(Session.Log().Count(TEXT("(WBP_Cutscene_Goal_C) layer 0")), 1);
+	EXPECT_EQ(Session.Log().Count(TEXT("LogViewport: Remove WBP_Cutscene_Goal_C_")), 0);
+	EXPECT_TRUE(Game->IsGameState_state(EGameState::GS_Cutscene));
+	EXPECT_TRUE(Game->GetWorld()->IsPaused()) << "seen once the loading screen has gone";
+}

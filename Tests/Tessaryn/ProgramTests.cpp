@@ -254,8 +254,6 @@ TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeep
 									"slide WBP_MainMenu_C.SoundVolumeSlider 0.6\n"
 									"click WBP_MainMenu_C.StartNewGameButton\n"
 									"tick 31\n"
-									"# the first level plays its intro: it ends before the next level is launched\n"
-									"ke WBP_Cutscene_Intro_C EndCutscene\n"
 									"ke GameInstance Launch_NewLevel Level_02 1\n"
 									"tick 32\n"
 									"get GameInstance bIsGameplayMod\n"
@@ -281,11 +279,12 @@ TEST_F(ProgramTest, TheSampleMenuStartsANewGameThatStreamsTheFirstLevelInAndKeep
 
 TEST_F(ProgramTest, ThePauseMenuAsksBeforeANewGameWhichGoesOnAtTheNextEscape)
 {
-	// In play on Level_01; Escape opens the pause menu.
+	// In play on Level_01 once its intro is skipped; Escape opens the pause menu.
 	const std::string Path = Script("pause.script",
 									"tick 200\n"
 									"click WBP_MainMenu_C.StartNewGameButton\n"
 									"tick 200\n"
+									"tap BackSpace\n"
 									"tap Escape\n"
 									"click WBP_PauseMenu_C.StartNewGameButton\n"
 									"click WBP_PauseMenu_C.DialogFrame.CancelButton\n"
@@ -297,6 +296,7 @@ TEST_F(ProgramTest, ThePauseMenuAsksBeforeANewGameWhichGoesOnAtTheNextEscape)
 									"echo next Escape\n"
 									"tap Escape\n"
 									"tick 200\n"
+									"tap BackSpace\n"
 									"get GameInstance bIsGameplayMod\n"
 									"tap Escape\n"
 									"click WBP_PauseMenu_C.ExitGameButton\n"
