@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "PauseMenuTestContent.h"
+#include "TriggerTestContent.h"
 #include "ScreenTestContent.h"
 
 #include "Engine/MapAsset.h"
@@ -145,6 +146,7 @@ void FTestContent::Define()
 			Self->ApplySettings(); });
 	FScreenTestContent::Define(Content, Base);
 	FPauseMenuTestContent::Define(Content);
+	FTriggerTestContent::Define(Content);
 }
 
 FGameSession::FGameSession(const FString& GameInstanceClassPath)
@@ -188,6 +190,7 @@ int32 FGameSession::Start()
 	Stop();
 	FTestContent::Reset();
 	FScreenTestContent::Reset();
+	FTriggerTestContent::Reset();
 	Capture = MakeUnique<FLogCapture>();
 	FLaunchOptions Options;
 	Options.ProjectDir = FString((Root.string() + "/").c_str());

@@ -113,6 +113,41 @@ void AGame_PlayerController::CreateNew_Mission()
 {
 }
 
+// Missions: each call goes on, unchanged, to the hero of this moment. The hero class implements the
+// interface natively, so only an empty MCharacter ends the call here.
+
+void AGame_PlayerController::CreateNewMission_Implementation(EMissionID ID)
+{
+	if (MCharacter && Cast<IManagment_Missions>(MCharacter))
+	{
+		IManagment_Missions::Execute_CreateNewMission(MCharacter, ID);
+	}
+}
+
+void AGame_PlayerController::CreateQuest_GoTo_Implementation(EMissionID ID, AEvent_Initiator_atMap* InitiatorActor)
+{
+	if (MCharacter && Cast<IManagment_Missions>(MCharacter))
+	{
+		IManagment_Missions::Execute_CreateQuest_GoTo(MCharacter, ID, InitiatorActor);
+	}
+}
+
+void AGame_PlayerController::CreateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy)
+{
+	if (MCharacter && Cast<IManagment_Missions>(MCharacter))
+	{
+		IManagment_Missions::Execute_CreateQuest_KillAll(MCharacter, ID, CountLiveEnemy);
+	}
+}
+
+void AGame_PlayerController::UpdateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy)
+{
+	if (MCharacter && Cast<IManagment_Missions>(MCharacter))
+	{
+		IManagment_Missions::Execute_UpdateQuest_KillAll(MCharacter, ID, CountLiveEnemy);
+	}
+}
+
 void AGame_PlayerController::SetupInputComponent()
 {
 	Super::SetupInputComponent();

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/PlayerController.h"
 #include "InputActionValue.h"
+#include "gameplay/Managment_Missions.h"
 #include "Game_PlayerController.generated.h"
 
 class AMaster_Character;
@@ -14,7 +15,7 @@ class UQuorvane_GameInstance;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnSkipCutscene, bool, skipAll);
 
 UCLASS()
-class TESSARYN_API AGame_PlayerController : public APlayerController
+class TESSARYN_API AGame_PlayerController : public APlayerController, public IManagment_Missions
 {
 	GENERATED_BODY()
 
@@ -95,6 +96,12 @@ public:
 
 	UFUNCTION(BlueprintCallable)
 	void CreateNew_Mission();
+
+	// Missions that reach the controller go on to its hero, whose content handles them.
+	virtual void CreateNewMission_Implementation(EMissionID ID) override;
+	virtual void CreateQuest_GoTo_Implementation(EMissionID ID, AEvent_Initiator_atMap* InitiatorActor) override;
+	virtual void CreateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy) override;
+	virtual void UpdateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy) override;
 
 protected:
 	virtual void BeginPlay() override;

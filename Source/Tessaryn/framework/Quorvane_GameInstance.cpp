@@ -425,3 +425,38 @@ void UQuorvane_GameInstance::EndLaunchCutscene(UUW_Cutscene* CutscenePtr)
 		PlayerController->ActivationController();
 	}
 }
+
+// Missions: each call goes on, unchanged, to the registered controller. Only a native implementation
+// counts in the cast, which the controller's class always has; an empty controller ends the call here.
+
+void UQuorvane_GameInstance::CreateNewMission_Implementation(EMissionID ID)
+{
+	if (PlayerController && Cast<IManagment_Missions>(PlayerController))
+	{
+		IManagment_Missions::Execute_CreateNewMission(PlayerController, ID);
+	}
+}
+
+void UQuorvane_GameInstance::CreateQuest_GoTo_Implementation(EMissionID ID, AEvent_Initiator_atMap* InitiatorActor)
+{
+	if (PlayerController && Cast<IManagment_Missions>(PlayerController))
+	{
+		IManagment_Missions::Execute_CreateQuest_GoTo(PlayerController, ID, InitiatorActor);
+	}
+}
+
+void UQuorvane_GameInstance::CreateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy)
+{
+	if (PlayerController && Cast<IManagment_Missions>(PlayerController))
+	{
+		IManagment_Missions::Execute_CreateQuest_KillAll(PlayerController, ID, CountLiveEnemy);
+	}
+}
+
+void UQuorvane_GameInstance::UpdateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy)
+{
+	if (PlayerController && Cast<IManagment_Missions>(PlayerController))
+	{
+		IManagment_Missions::Execute_UpdateQuest_KillAll(PlayerController, ID, CountLiveEnemy);
+	}
+}

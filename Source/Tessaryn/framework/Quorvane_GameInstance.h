@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/GameInstance.h"
 #include "Templates/SubclassOf.h"
+#include "gameplay/Managment_Missions.h"
 #include "gameplay/PDA_Character_Events.h"
 #include "ui/UW_SplashScreen.h"
 #include "Quorvane_GameInstance.generated.h"
@@ -44,7 +45,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FLoadedLevel, FName, LevelName);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FRemoveCutscene, ECutsceneID, ID);
 
 UCLASS()
-class TESSARYN_API UQuorvane_GameInstance : public UGameInstance
+class TESSARYN_API UQuorvane_GameInstance : public UGameInstance, public IManagment_Missions
 {
 	GENERATED_BODY()
 
@@ -255,6 +256,12 @@ public:
 
 	UFUNCTION(BlueprintCallable)
 	void SetMasterVolume(float newVolume);
+
+	// Missions made on the game instance go on to the controller, which hands them to the hero.
+	virtual void CreateNewMission_Implementation(EMissionID ID) override;
+	virtual void CreateQuest_GoTo_Implementation(EMissionID ID, AEvent_Initiator_atMap* InitiatorActor) override;
+	virtual void CreateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy) override;
+	virtual void UpdateQuest_KillAll_Implementation(EMissionID ID, int32 CountLiveEnemy) override;
 
 private:
 	UFUNCTION()

@@ -3,18 +3,25 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Character.h"
 #include "gameplay/CharacterStats.h"
+#include "gameplay/Managment_Missions.h"
 #include "Master_Character.generated.h"
 
 class UInputComponent;
 class UPDA_Character_Events;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FCompleteQuest, EMissionID, ID);
+
 UCLASS(Abstract)
-class TESSARYN_API AMaster_Character : public ACharacter
+class TESSARYN_API AMaster_Character : public ACharacter, public IManagment_Missions
 {
 	GENERATED_BODY()
 
 public:
 	AMaster_Character();
+
+	// The content broadcasts it when the hero has done a quest; nothing native does.
+	UPROPERTY(BlueprintAssignable, BlueprintCallable)
+	FCompleteQuest OnCompleteQuestEvent;
 
 	/** The hero's own cutscenes, looked up when the content launches one. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)

@@ -18,6 +18,17 @@ enum class ECutsceneID : uint8
 	Lvl_2_Cut_3 = 5
 };
 
+UENUM(BlueprintType)
+enum class EMissionID : uint8
+{
+	Mission_1 = 0,
+	Mission_2 = 1,
+	Mission_3 = 2,
+	Mission_4 = 3,
+	Mission_5 = 4,
+	Mission_6 = 5
+};
+
 /** A hero's own cutscenes: each hero class names one of these in its DA_events. */
 UCLASS()
 class TESSARYN_API UPDA_Character_Events : public UPrimaryDataAsset
