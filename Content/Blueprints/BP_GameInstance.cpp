@@ -1,4 +1,5 @@
 #include "Cutscenes/CutsceneLaunches.h"
+#include "Missions/QuestChain.h"
 #include "UObject/ContentClass.h"
 #include "framework/Quorvane_GameInstance.h"
 
@@ -7,7 +8,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
 // The game's game instance: its sound assets, its levels, its heroes, its four screens and when its cutscenes play.
 static void DefineGameInstance(FContentLibrary& Content)
 {
-	FCutsceneLaunches::Define(Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance")))
+	FQuestChain::Define(FCutsceneLaunches::Define(Content.Class(TEXT("/Game/Blueprints/BP_GameInstance.BP_GameInstance_C"), TEXT("/Script/Tessaryn.Quorvane_GameInstance"))))
 		.Default(TEXT("MasterSoundMix"), TEXT("/Game/Audio/MasterSoundMix.MasterSoundMix"))
 		.Default(TEXT("Master_SoundClass"), TEXT("/Game/Audio/SC_Master.SC_Master"))
 		.Default(TEXT("UI_Effects_SoundClass"), TEXT("/Game/Audio/SC_UI_Effects.SC_UI_Effects"))
@@ -22,7 +23,8 @@ static void DefineGameInstance(FContentLibrary& Content)
 		.Event(TEXT("ReceiveInit"), [](UQuorvane_GameInstance* Self)
 			   {
 				   UE_LOG(LogContent, Log, TEXT("%s Init"), *Self->GetName());
-				   FCutsceneLaunches::Bind(Self); });
+				   FCutsceneLaunches::Bind(Self);
+				   FQuestChain::Bind(Self); });
 }
 
 static FContentRegistration GGameInstance(&DefineGameInstance);

@@ -1,6 +1,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Math/RotationMatrix.h"
 #include "UObject/ContentClass.h"
+#include "gameplay/Event_Initiator_atMap.h"
 #include "gameplay/Master_Character.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
@@ -22,6 +23,50 @@ namespace
 		UE_LOG(LogContent, Log, TEXT("%s %s"), *Hero->GetName(), What);
 	}
 
+	FString MissionName(EMissionID ID)
+	{
+		return StaticEnum<EMissionID>()->GetNameStringByValue((int64)ID);
+	}
+
+	/**
+	 * The hero keeps one go-to quest: the mission and the trigger to reach, and the words the terminal
+	 * shows for it. The same quest given again is kept once; an empty goal is no quest.
+	 */
+	void TakeQuestGoTo(AMaster_Character* Hero, EMissionID ID, AEvent_Initiator_atMap* Goal)
+	{
+		TObjectPtr<AEvent_Initiator_atMap>& QuestGoal = *FindPropertyValue<TObjectPtr<AEvent_Initiator_atMap>>(Hero, TEXT("QuestGoal"));
+		EMissionID& QuestID = *FindPropertyValue<EMissionID>(Hero, TEXT("QuestID"));
+		if (!Goal || (QuestGoal == Goal && QuestID == ID))
+		{
+			return;
+		}
+		if (QuestGoal)
+		{
+			QuestGoal->OnTriggerCharacterEvent.RemoveDynamicInternal(Hero, FName(TEXT("ReachQuestGoal")));
+		}
+		QuestGoal = Goal;
+		QuestID = ID;
+		*FindPropertyValue<FString>(Hero, TEXT("CurrentQuest")) = FString::Printf(TEXT("%s: go to %s"), *MissionName(ID), *Goal->GetName());
+		Goal->OnTriggerCharacterEvent.AddDynamicInternal(Hero, FName(TEXT("ReachQuestGoal")));
+		UE_LOG(LogContent, Log, TEXT("%s quest %s go to %s"), *Hero->GetName(), *MissionName(ID), *Goal->GetName());
+	}
+
+	/** Reaching the goal completes the quest, which the hero announces to whoever listens. */
+	void ReachQuestGoal(AMaster_Character* Hero)
+	{
+		TObjectPtr<AEvent_Initiator_atMap>& QuestGoal = *FindPropertyValue<TObjectPtr<AEvent_Initiator_atMap>>(Hero, TEXT("QuestGoal"));
+		if (!QuestGoal)
+		{
+			return;
+		}
+		const EMissionID ID = *FindPropertyValue<EMissionID>(Hero, TEXT("QuestID"));
+		QuestGoal->OnTriggerCharacterEvent.RemoveDynamicInternal(Hero, FName(TEXT("ReachQuestGoal")));
+		QuestGoal = nullptr;
+		FindPropertyValue<FString>(Hero, TEXT("CurrentQuest"))->Empty();
+		UE_LOG(LogContent, Log, TEXT("%s quest %s done"), *Hero->GetName(), *MissionName(ID));
+		Hero->OnCompleteQuestEvent.Broadcast(ID);
+	}
+
 	/** A hero class: its stats, its walk at its movement speed, and the six input events. */
 	void DefineHero(FContentLibrary& Content, const TCHAR* Path, const FCharacterStats& Stats, const TCHAR* Cutscenes, FHeroWords Words)
 	{
@@ -29,6 +74,13 @@ namespace
 			.Default(TEXT("DA_events"), Cutscenes)
 			.Default(TEXT("Stats"), Stats)
 			.Variable<bool>(TEXT("bBlocking"), false)
+			.Variable<TObjectPtr<AEvent_Initiator_atMap>>(TEXT("QuestGoal"), nullptr)
+			.Variable<EMissionID>(TEXT("QuestID"), EMissionID::Mission_1)
+			.Variable<FString>(TEXT("CurrentQuest"), FString())
+			.Event(TEXT("CreateQuest_GoTo"), [](AMaster_Character* Self, EMissionID ID, AEvent_Initiator_atMap* InitiatorActor)
+				   { TakeQuestGoTo(Self, ID, InitiatorActor); })
+			.Function(TEXT("ReachQuestGoal"), [](AMaster_Character* Self)
+					  { ReachQuestGoal(Self); })
 			.Event(TEXT("ReceiveBeginPlay"), [](AMaster_Character* Self)
 				   { Self->GetCharacterMovement()->MaxWalkSpeed = Self->Stats.MovementProperty.MovementSpeed; })
 			.Event(TEXT("Move_Character"), [](AMaster_Character* Self, FVector2D InputValue)

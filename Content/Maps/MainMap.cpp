@@ -16,12 +16,19 @@ namespace
 		Level01.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(600.0, 0.0, 0.0)).Name = FName(TEXT("Level_01_Gate"));
 		Level01.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(-400.0, 500.0, 0.0)).Name = FName(TEXT("Level_01_Well"));
 		Level01.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(300.0, -700.0, 0.0)).Name = FName(TEXT("Level_01_Tower"));
+		// Walking forward from the start: the trigger that gives the quest, then its goal; the level's
+		// script last, so that everything else has begun play when it arms them.
+		Level01.PlaceActor(TEXT("/Game/Blueprints/BP_Trigger.BP_Trigger_C"), FVector(0.0, 400.0, 0.0)).Name = FName(TEXT("Level_01_Start"));
+		Level01.PlaceActor(TEXT("/Game/Blueprints/BP_Trigger.BP_Trigger_C"), FVector(0.0, 2400.0, 0.0)).Name = FName(TEXT("Level_01_Goal"));
+		Level01.PlaceActor(TEXT("/Game/Maps/BP_Level_01.BP_Level_01_C")).Name = FName(TEXT("Level_01_Script"));
 
 		FMapStreamingLevel& Level02 = Map->AddStreamingLevel(FName(TEXT("Level_02")), LevelLoadFrames);
 		Level02.PlaceActor(TEXT("/Script/Engine.PlayerStart"), FVector(0.0, 0.0, 92.0), FRotator(0.0, 180.0, 0.0));
 		Level02.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(-800.0, 0.0, 0.0)).Name = FName(TEXT("Level_02_Bridge"));
 		Level02.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(0.0, 900.0, 0.0)).Name = FName(TEXT("Level_02_Camp"));
 		Level02.PlaceActor(TEXT("/Script/Engine.TargetPoint"), FVector(500.0, 500.0, 0.0)).Name = FName(TEXT("Level_02_Shrine"));
+		Level02.PlaceActor(TEXT("/Game/Blueprints/BP_Trigger.BP_Trigger_C"), FVector(0.0, 2400.0, 0.0)).Name = FName(TEXT("Level_02_Goal"));
+		Level02.PlaceActor(TEXT("/Game/Maps/BP_Level_02.BP_Level_02_C")).Name = FName(TEXT("Level_02_Script"));
 	}
 } // namespace
 
