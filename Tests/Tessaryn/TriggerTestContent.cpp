@@ -53,6 +53,7 @@ void FTriggerTestContent::Define(FContentLibrary& Content)
 			Self->FindComponentByClass<USphereComponent>()->SetCollisionEnabled(ECollisionEnabled::NoCollision); });
 
 	Content.Class(MissionHeroClass, TEXT("/Game/Tests/BP_TestHero.BP_TestHero_C"))
+		.Variable<FString>(TEXT("CurrentQuest"), FString(TEXT("find the well")))
 		.Event(TEXT("CreateNewMission"), [](AMaster_Character* Self, EMissionID ID)
 			   { Record(Self, FString::Printf(TEXT("CreateNewMission(%s)"), *MissionName(ID))); })
 		.Event(TEXT("CreateQuest_GoTo"), [](AMaster_Character* Self, EMissionID ID, AEvent_Initiator_atMap* InitiatorActor)

@@ -9,7 +9,9 @@
 #include "Engine/World.h"
 #include "EngineLoop.h"
 #include "HAL/PlatformProcess.h"
+#include "GameFramework/PlayerController.h"
 #include "HAL/PlatformTime.h"
+#include "LevelMapText.h"
 #include "Misc/CoreDelegates.h"
 #include "ScriptRunner.h"
 #include "ViewportText.h"
@@ -287,8 +289,9 @@ FString FTerminalView::StatusText() const
 	UWorld* World = Loop.GetWorld();
 	const FString Where = FWorldText::DescribeWhere(World);
 	const FString Top = Focus.GetTopWidget() ? Focus.GetTopWidget()->GetName() : FString(TEXT("no screen"));
-	return FString::Printf(TEXT("%s%s | %s | arrows/Tab focus, Enter click, Left/Right slide, : command, Ctrl-C quit"), *Where,
-						   World && World->IsPaused() ? TEXT(" (paused)") : TEXT(""), *Top);
+	const FString Quest = FLevelMapText::Quest(PlayerPawn());
+	return FString::Printf(TEXT("%s%s | %s%s | arrows/Tab focus, Enter click, Left/Right slide, : command, Ctrl-C quit"), *Where,
+						   World && World->IsPaused() ? TEXT(" (paused)") : TEXT(""), *Top, Quest.IsEmpty() ? TEXT("") : *(TEXT(" | quest: ") + Quest));
 }
 
 void FTerminalView::Draw()
@@ -330,6 +333,7 @@ void FTerminalView::BuildGrid(FGrid& Grid, int32 Columns, int32 Rows)
 	Focus.Update(Loop.GetGameInstance() ? Loop.GetGameInstance()->GetGameViewportClient() : nullptr);
 	const int32 LogRows = FMath::Min(6, Rows / 4);
 	const int32 ScreenRows = Rows - LogRows - 2;
+	DrawLevel(Grid, Columns, ScreenRows);
 	DrawPanels(Grid, Columns, ScreenRows);
 	Put(Grid, ScreenRows, 0, FString::ChrN(Columns, '-'));
 	for (int32 Index = 0; Index < LogRows; ++Index)
@@ -341,6 +345,25 @@ void FTerminalView::BuildGrid(FGrid& Grid, int32 Columns, int32 Rows)
 		}
 	}
 	Put(Grid, Rows - 1, 0, StatusText(), true);
+}
+
+APawn* FTerminalView::PlayerPawn() const
+{
+	UWorld* World = Loop.GetWorld();
+	APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
+	return PlayerController ? PlayerController->GetPawn() : nullptr;
+}
+
+void FTerminalView::DrawLevel(FGrid& Grid, int32 Columns, int32 ScreenRows)
+{
+	UWorld* World = Loop.GetWorld();
+	const TArray<FString> Map = FLevelMapText::Draw(World, PlayerPawn(), Columns, ScreenRows);
+	for (int32 Row = 0; Row < Map.Num(); ++Row)
+	{
+		Put(Grid, Row, 0, Map[Row]);
+	}
+	const FString Name = World ? FWorldText::ShownLevels(World) : FString();
+	Put(Grid, 0, FMath::Max(0, Columns - Name.Len()), Name);
 }
 
 void FTerminalView::DrawPanels(FGrid& Grid, int32 Columns, int32 ScreenRows)

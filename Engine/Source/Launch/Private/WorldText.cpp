@@ -5,20 +5,21 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 
+FString FWorldText::ShownLevels(const UWorld* World)
+{
+	TArray<FString> Shown;
+	for (const ULevelStreaming* Level : World->GetStreamingLevels())
+	{
+		if (Level->IsLevelVisible())
+		{
+			Shown.Add(Level->GetWorldAssetPackageFName().ToString());
+		}
+	}
+	return Shown.IsEmpty() ? World->GetName() : FString::Join(Shown, TEXT(", "));
+}
+
 namespace
 {
-	FString ShownLevels(const UWorld* World)
-	{
-		TArray<FString> Shown;
-		for (const ULevelStreaming* Level : World->GetStreamingLevels())
-		{
-			if (Level->IsLevelVisible())
-			{
-				Shown.Add(Level->GetWorldAssetPackageFName().ToString());
-			}
-		}
-		return Shown.IsEmpty() ? World->GetName() : FString::Join(Shown, TEXT(", "));
-	}
 
 	FString PawnWhere(const UWorld* World)
 	{

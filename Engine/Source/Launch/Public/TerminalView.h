@@ -6,13 +6,15 @@
 #include "ViewportFocus.h"
 #include "ViewportText.h"
 
+class APawn;
 class FEngineLoop;
 class FScriptRunner;
 
 /**
- * The game at a terminal, in real time: the screen's widgets as panels (the top layer on top, the
- * focused control marked), the last log lines and a status line. Keys move the focus and use the
- * controls, and become the engine's key events; ':' runs one script command; Ctrl-C quits.
+ * The game at a terminal, in real time: the level from above around the hero, the screen's widgets as
+ * panels over it (the top layer on top, the focused control marked), the last log lines and a status
+ * line. Keys move the focus and use the controls, and become the engine's key events; ':' runs one
+ * script command; Ctrl-C quits.
  */
 class LAUNCH_API FTerminalView
 {
@@ -44,7 +46,10 @@ private:
 	void SendKey(const TCHAR* KeyName, double Now);
 	void Draw();
 	void BuildGrid(FGrid& Grid, int32 Columns, int32 Rows);
+	/** The level from above around the player's pawn, its name in the top right corner; the panels lie over it. */
+	void DrawLevel(FGrid& Grid, int32 Columns, int32 ScreenRows);
 	void DrawPanels(FGrid& Grid, int32 Columns, int32 Rows);
+	APawn* PlayerPawn() const;
 	void DrawBox(FGrid& Grid, int32 Columns, int32 ScreenRows, int32 Depth, const FString& Title, const TArray<const FViewportText::FItem*>& Items, bool bHasFocus);
 	FString StatusText() const;
 	static void Put(FGrid& Grid, int32 Row, int32 Column, const FString& Text, bool bMarked = false);

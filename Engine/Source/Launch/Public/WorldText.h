@@ -13,4 +13,7 @@ public:
 	 * it stands: "Level_01 | BP_Hero_Knight_C_0 at (120, -40, 90)".
 	 */
 	static FString DescribeWhere(const UWorld* World);
+
+	/** The streamed levels on show ("Level_01"), or the map's name while none is. */
+	static FString ShownLevels(const UWorld* World);
 };
