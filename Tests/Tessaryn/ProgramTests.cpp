@@ -506,6 +506,7 @@ TEST_F(ProgramTest, BadValuesOnTheCommandLineAreUsageErrors)
 		{"--max-frames '' --script " + Ok, "tessaryn: --max-frames needs a number of frames"},
 		{"--max-frames +5 --script " + Ok, "tessaryn: --max-frames needs a number of frames"},
 		{"--max-frames 99999999999999999999 --script " + Ok, "tessaryn: --max-frames needs a number of frames"},
+		{"'--b\x1bgus' --script " + Ok, "tessaryn: unknown option '--b\\x1bgus'"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -516,6 +517,13 @@ TEST_F(ProgramTest, BadValuesOnTheCommandLineAreUsageErrors)
 																			   << Run.Output;
 		EXPECT_EQ(Run.Output.find("ran"), std::string::npos) << Case.Arguments;
 	}
+}
+
+TEST_F(ProgramTest, AScriptThatCannotBeReadSaysWhy)
+{
+	const FRun Run = RunProgram(Common() + " --script " + (Dir / "no\x01such.script").string());
+	EXPECT_EQ(Run.Status, 2) << Run.Output;
+	EXPECT_EQ(Run.Output, (Dir / "no\\x01such.script").string() + ": cannot be read: No such file or directory\n");
 }
 
 TEST_F(ProgramTest, ASavedFolderThatCannotBeMadeSaysWhyAndTouchesNothing)

@@ -1,9 +1,12 @@
 #include "EngineLoop.h"
 #include "Logging/LogSink.h"
+#include "MessageText.h"
 #include "ScriptRunner.h"
 #include "TerminalView.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -14,7 +17,7 @@ int main(int ArgC, char** ArgV)
 	FString Error;
 	if (!FLaunchOptions::Parse(ArgC, ArgV, Options, Error))
 	{
-		std::fprintf(stderr, "tessaryn: %s\n%s", *Error, FLaunchOptions::Usage());
+		std::fprintf(stderr, "tessaryn: %s\n%s", *EscapeForMessage(Error), FLaunchOptions::Usage());
 		return 2;
 	}
 	if (Options.bHelp)
@@ -33,7 +36,8 @@ int main(int ArgC, char** ArgV)
 		ScriptFile.open(Options.ScriptPath.ToStdString());
 		if (!ScriptFile)
 		{
-			std::fprintf(stderr, "%s: cannot be read\n", *Options.ScriptPath);
+			const FString Why = FString::Printf(TEXT("%s: cannot be read: %s"), *Options.ScriptPath, std::strerror(errno));
+			std::fprintf(stderr, "%s\n", *EscapeForMessage(Why));
 			return 2;
 		}
 	}
