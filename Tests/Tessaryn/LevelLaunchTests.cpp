@@ -12,6 +12,7 @@
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "UObject/ContentClass.h"
+#include "GameStatusText.h"
 #include "WorldText.h"
 #include "framework/Game_PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
@@ -370,4 +371,18 @@ TEST_F(LevelLaunchTest, TheStatusLineNamesTheShownLevelAndWhereThePlayerStands)
 	Show(TEXT("Level_B"));
 	EXPECT_TRUE(FWorldText::DescribeWhere(World).StartsWith(TEXT("Level_B | "))) << *FWorldText::DescribeWhere(World);
 	EXPECT_EQ(FWorldText::DescribeWhere(nullptr), TEXT("no map"));
+}
+
+TEST_F(LevelLaunchTest, TheStatusLineNamesTheFlagsThatStopGameplayAndTheVolume)
+{
+	Start();
+	Game->SetMasterVolume(0.6f);
+	EXPECT_EQ(FGameStatusText::Describe(Game), TEXT("GS_MainMenu | volume 0.6"));
+	Launch(TEXT("Level_B"), 0);
+	EXPECT_EQ(FGameStatusText::Describe(Game), TEXT("GS_Loading, GS_LoadingLevel | volume 0.6"));
+	Tick(2 * FTestContent::LevelALoadFrames + 2);
+	EXPECT_EQ(FGameStatusText::Describe(Game), TEXT("playing | volume 0.6"));
+	// Something that is not this game's instance has nothing to say.
+	EXPECT_EQ(FGameStatusText::Describe(Game->GetWorld()), TEXT(""));
+	EXPECT_EQ(FGameStatusText::Describe(nullptr), TEXT(""));
 }

@@ -2,6 +2,7 @@
 
 #include "CoreGlobals.h"
 #include "MessageText.h"
+#include "ReflectedCall.h"
 #include "ScriptReader.h"
 
 #include "ConsoleCommands.h"
@@ -232,26 +233,6 @@ TArray<UObject*> FScriptRunner::ResolveTarget(const FString& Target) const
 	return Objects;
 }
 
-/** A parameter block for one call, constructed and destroyed as the function's parameters. */
-struct FParameterBlock
-{
-	explicit FParameterBlock(UFunction* InFunction)
-		: Function(InFunction)
-	{
-		Memory.SetNumZeroed(FMath::Max(Function->GetPropertiesSize(), 1) + 16);
-		Function->InitializeStruct(Data());
-	}
-	~FParameterBlock() { Function->DestroyStruct(Data()); }
-	void* Data()
-	{
-		// Keeps the block aligned for any parameter type.
-		const uintptr_t Address = reinterpret_cast<uintptr_t>(Memory.GetData());
-		return reinterpret_cast<void*>((Address + 15) & ~uintptr_t(15));
-	}
-	UFunction* Function;
-	TArray<uint8> Memory;
-};
-
 bool FScriptRunner::CallFunction(const TArray<FString>& Args, FString& OutError)
 {
 	if (Args.Num() < 3)
@@ -265,50 +246,21 @@ bool FScriptRunner::CallFunction(const TArray<FString>& Args, FString& OutError)
 		OutError = FString::Printf(TEXT("no live object or class named '%s'"), *Args[1]);
 		return false;
 	}
-	const FName FunctionName(Args[2]);
+	TArray<FString> CallArgs;
+	for (int32 Index = 3; Index < Args.Num(); ++Index)
+	{
+		CallArgs.Add(Args[Index]);
+	}
 	for (UObject* Target : Targets)
 	{
-		UFunction* Function = Target->FindFunction(FunctionName);
-		if (!Function)
+		FReflectedCall Call;
+		if (!Call.Call(Target, Args[2], CallArgs, OutError))
 		{
-			OutError = FString::Printf(TEXT("%s has no function '%s'"), *Target->GetName(), *Args[2]);
 			return false;
 		}
-		FParameterBlock Parms(Function);
-		TArray<FProperty*> Inputs;
-		FProperty* Return = nullptr;
-		for (FProperty* Param : Function->GetOwnProperties())
+		if (Call.HasResult())
 		{
-			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
-			{
-				Return = Param;
-			}
-			else
-			{
-				Inputs.Add(Param);
-			}
-		}
-		if (Args.Num() - 3 != Inputs.Num())
-		{
-			OutError = FString::Printf(TEXT("%s takes %d argument(s), %d given"), *Args[2], Inputs.Num(), Args.Num() - 3);
-			return false;
-		}
-		FString ArgText;
-		for (int32 Index = 0; Index < Inputs.Num(); ++Index)
-		{
-			FString Reason;
-			void* Value = Inputs[Index]->ContainerPtrToValuePtr<void>(Parms.Data());
-			if (!Inputs[Index]->ImportText(*Args[Index + 3], Value, Reason))
-			{
-				OutError = FString::Printf(TEXT("%s, argument %s: %s"), *Args[2], *Inputs[Index]->GetName(), *Reason);
-				return false;
-			}
-			ArgText += (Index > 0 ? TEXT(", ") : TEXT("")) + Inputs[Index]->ExportText(Value);
-		}
-		Target->ProcessEvent(Function, Parms.Data());
-		if (Return)
-		{
-			UE_LOG(LogConsole, Log, TEXT("%s.%s(%s) = %s"), *Target->GetName(), *Function->GetName(), *ArgText, *Return->ExportText(Return->ContainerPtrToValuePtr<void>(Parms.Data())));
+			UE_LOG(LogConsole, Log, TEXT("%s.%s(%s) = %s"), *Target->GetName(), *Call.GetFunctionName(), *Call.GetArgumentText(), *Call.GetResultText());
 		}
 	}
 	return true;

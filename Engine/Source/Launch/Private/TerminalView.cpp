@@ -8,6 +8,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "EngineLoop.h"
+#include "GameStatusText.h"
 #include "HAL/PlatformProcess.h"
 #include "GameFramework/PlayerController.h"
 #include "HAL/PlatformTime.h"
@@ -289,9 +290,11 @@ FString FTerminalView::StatusText() const
 	UWorld* World = Loop.GetWorld();
 	const FString Where = FWorldText::DescribeWhere(World);
 	const FString Top = Focus.GetTopWidget() ? Focus.GetTopWidget()->GetName() : FString(TEXT("no screen"));
+	const FString Game = FGameStatusText::Describe(Loop.GetGameInstance());
 	const FString Quest = FLevelMapText::Quest(PlayerPawn());
-	return FString::Printf(TEXT("%s%s | %s%s | arrows/Tab focus, Enter click, Left/Right slide, : command, Ctrl-C quit"), *Where,
-						   World && World->IsPaused() ? TEXT(" (paused)") : TEXT(""), *Top, Quest.IsEmpty() ? TEXT("") : *(TEXT(" | quest: ") + Quest));
+	return FString::Printf(TEXT("%s%s | %s%s%s | arrows/Tab focus, Enter click, Left/Right slide, : command, Ctrl-C quit"), *Where,
+						   World && World->IsPaused() ? TEXT(" (paused)") : TEXT(""), *(Game.IsEmpty() ? FString() : Game + TEXT(" | ")), *Top,
+						   *(Quest.IsEmpty() ? FString() : TEXT(" | quest: ") + Quest));
 }
 
 void FTerminalView::Draw()
