@@ -55,6 +55,14 @@ namespace
 		// A placed actor without a sphere: five rows down, five columns left.
 		EXPECT_EQ(At(Map, 15, 15), '#');
 
+		// Looking along +Y, as the game's controller does: the armed trigger is ahead, up the screen (four
+		// rows of 100), and the disarmed one 1000 to the left (twenty columns of 50).
+		const TArray<FString> Turned = FLevelMapText::Draw(World, Hero, Columns, Rows, 90.0);
+		EXPECT_EQ(At(Turned, 10, 20), '@');
+		EXPECT_EQ(At(Turned, 4, 20), 'o');
+		EXPECT_EQ(At(Turned, 8, 20), 'o');
+		EXPECT_EQ(At(Turned, 10, 2), '.');
+
 		EXPECT_EQ(FLevelMapText::Quest(Hero), TEXT("find the well"));
 		EXPECT_EQ(FLevelMapText::Quest(nullptr), TEXT(""));
 	}

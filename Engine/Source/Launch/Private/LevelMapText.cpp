@@ -7,17 +7,23 @@
 
 namespace
 {
-	/** Where a place in the world falls on the map, its centre at Centre. */
+	/** Where a place in the world falls on the map, its centre at Centre, the view's forward up. */
 	struct FMapFrame
 	{
 		FVector Centre;
 		int32 Columns = 0;
 		int32 Rows = 0;
+		double ViewYaw = 0.0;
 
 		bool Cell(const FVector& Location, int32& OutRow, int32& OutColumn) const
 		{
-			OutColumn = Columns / 2 + (int32)FMath::RoundToDouble((Location.Y - Centre.Y) / FLevelMapText::UnitsPerColumn);
-			OutRow = Rows / 2 - (int32)FMath::RoundToDouble((Location.X - Centre.X) / FLevelMapText::UnitsPerRow);
+			const double Yaw = FMath::DegreesToRadians(ViewYaw);
+			const double DeltaX = Location.X - Centre.X;
+			const double DeltaY = Location.Y - Centre.Y;
+			const double Ahead = DeltaX * FMath::Cos(Yaw) + DeltaY * FMath::Sin(Yaw);
+			const double Right = DeltaY * FMath::Cos(Yaw) - DeltaX * FMath::Sin(Yaw);
+			OutColumn = Columns / 2 + (int32)FMath::RoundToDouble(Right / FLevelMapText::UnitsPerColumn);
+			OutRow = Rows / 2 - (int32)FMath::RoundToDouble(Ahead / FLevelMapText::UnitsPerRow);
 			return OutRow >= 0 && OutRow < Rows && OutColumn >= 0 && OutColumn < Columns;
 		}
 	};
@@ -44,7 +50,7 @@ namespace
 	}
 } // namespace
 
-TArray<FString> FLevelMapText::Draw(const UWorld* World, const APawn* Pawn, int32 Columns, int32 Rows)
+TArray<FString> FLevelMapText::Draw(const UWorld* World, const APawn* Pawn, int32 Columns, int32 Rows, double ViewYaw)
 {
 	TArray<FString> Lines;
 	for (int32 Row = 0; Row < FMath::Max(Rows, 0); ++Row)
@@ -55,7 +61,7 @@ TArray<FString> FLevelMapText::Draw(const UWorld* World, const APawn* Pawn, int3
 	{
 		return Lines;
 	}
-	const FMapFrame Frame{Pawn ? Pawn->GetActorLocation() : FVector::ZeroVector, Columns, Rows};
+	const FMapFrame Frame{Pawn ? Pawn->GetActorLocation() : FVector::ZeroVector, Columns, Rows, ViewYaw};
 	const TArray<AActor*> Actors = World->GetAllActors();
 	// Placed things first, the pawn last, so that it is always seen.
 	for (const AActor* Actor : Actors)

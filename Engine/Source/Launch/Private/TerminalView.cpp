@@ -360,7 +360,10 @@ APawn* FTerminalView::PlayerPawn() const
 void FTerminalView::DrawLevel(FGrid& Grid, int32 Columns, int32 ScreenRows)
 {
 	UWorld* World = Loop.GetWorld();
-	const TArray<FString> Map = FLevelMapText::Draw(World, PlayerPawn(), Columns, ScreenRows);
+	// Drawn the way the player looks, so that walking forward goes up the screen.
+	APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
+	const double ViewYaw = PlayerController ? PlayerController->GetControlRotation().Yaw : 0.0;
+	const TArray<FString> Map = FLevelMapText::Draw(World, PlayerPawn(), Columns, ScreenRows, ViewYaw);
 	for (int32 Row = 0; Row < Map.Num(); ++Row)
 	{
 		Put(Grid, Row, 0, Map[Row]);

@@ -6,8 +6,9 @@ class APawn;
 class UWorld;
 
 /**
- * The level seen from above around the player's pawn, as rows of text for the terminal: +X up the
- * screen, +Y to the right. '@' is the pawn, 'o' the rim of a sphere that answers queries (an armed
+ * The level seen from above around the player's pawn, as rows of text for the terminal: the way the
+ * player looks (ViewYaw) up the screen, to its right to the right; with a yaw of 0, +X up and +Y right.
+ * '@' is the pawn, 'o' the rim of a sphere that answers queries (an armed
  * trigger), '.' the rim of one that does not, '#' any other actor placed in the world.
  */
 class LAUNCH_API FLevelMapText
@@ -18,7 +19,7 @@ public:
 	static constexpr double UnitsPerRow = 100.0;
 
 	/** Rows strings of Columns characters, centred on the pawn (on the origin without one). */
-	static TArray<FString> Draw(const UWorld* World, const APawn* Pawn, int32 Columns, int32 Rows);
+	static TArray<FString> Draw(const UWorld* World, const APawn* Pawn, int32 Columns, int32 Rows, double ViewYaw = 0.0);
 
 	/** The quest the pawn's content keeps in a text variable "CurrentQuest"; empty without one. */
 	static FString Quest(const APawn* Pawn);
