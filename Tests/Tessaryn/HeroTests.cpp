@@ -161,6 +161,71 @@ namespace
 		EXPECT_TRUE(Session.Log().MessagesOf(FName(TEXT("LogContent"))).IsEmpty());
 	}
 
+	// What the content binds to by name: the hero class, its six events, its stats and the damage call.
+	TEST(HeroStats, ReflectionShowsWhatTheContentMayUse)
+	{
+		UObjectBuildAll();
+		UClass* Hero = AMaster_Character::StaticClass();
+		EXPECT_EQ(Hero->GetPathName(), TEXT("/Script/Tessaryn.Master_Character"));
+		EXPECT_EQ(Hero->GetConfigName(), FName(TEXT("Game")));
+		struct FEventRow
+		{
+			const TCHAR* Name;
+			bool bVector;
+		};
+		for (const FEventRow& Row : {FEventRow{TEXT("AltAttack_Character"), false}, FEventRow{TEXT("AltJump_Character"), false}, FEventRow{TEXT("Attack_Character"), false},
+									 FEventRow{TEXT("Block_Character"), false}, FEventRow{TEXT("Jump_Character"), false}, FEventRow{TEXT("Move_Character"), true}})
+		{
+			UFunction* Event = Hero->FindFunctionByName(FName(Row.Name));
+			ASSERT_NE(Event, nullptr) << *FString(Row.Name);
+			// Implemented by the content, raised by the controller, never called by scripts.
+			EXPECT_TRUE(Event->HasAllFunctionFlags(FUNC_BlueprintEvent | FUNC_Public)) << *FString(Row.Name);
+			EXPECT_FALSE(Event->HasAnyFunctionFlags(FUNC_Native | FUNC_BlueprintCallable)) << *FString(Row.Name);
+			ASSERT_EQ(Event->GetOwnProperties().Num(), 1) << *FString(Row.Name);
+			const FProperty* Param = Event->GetOwnProperties()[0];
+			EXPECT_EQ(Param->GetFName(), FName(TEXT("InputValue")));
+			if (Row.bVector)
+			{
+				const FStructProperty* Vector = CastField<FStructProperty>(Param);
+				ASSERT_NE(Vector, nullptr);
+				EXPECT_EQ(Vector->Struct, TBaseStructure<FVector2D>::Get());
+			}
+			else
+			{
+				EXPECT_NE(CastField<FBoolProperty>(Param), nullptr) << *FString(Row.Name);
+			}
+		}
+		EXPECT_TRUE(Hero->FindPropertyByName(FName(TEXT("Stats")))->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
+		EXPECT_FALSE(Hero->FindPropertyByName(FName(TEXT("Stats")))->HasAnyPropertyFlags(CPF_BlueprintReadOnly));
+
+		// Each of the five can be the row of a data table, and every field is edited and read and written by scripts.
+		for (UScriptStruct* Struct : {FVitalityProperty::StaticStruct(), FAttackProperty::StaticStruct(), FMovementProperty::StaticStruct(), FRangeProperty::StaticStruct(), FCharacterStats::StaticStruct()})
+		{
+			EXPECT_EQ(Struct->GetPathName(), TEXT("/Script/Tessaryn.") + Struct->GetName());
+			EXPECT_EQ(Struct->GetSuperStruct(), FTableRowBase::StaticStruct()) << *Struct->GetName();
+			for (const FProperty* Field : Struct->GetOwnProperties())
+			{
+				EXPECT_TRUE(Field->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible)) << *Struct->GetName() << "." << *Field->GetName();
+				EXPECT_FALSE(Field->HasAnyPropertyFlags(CPF_BlueprintReadOnly)) << *Struct->GetName() << "." << *Field->GetName();
+			}
+		}
+		EXPECT_EQ(FVitalityProperty::StaticStruct()->GetName(), TEXT("VitalityProperty"));
+
+		UClass* Damageable = UDamageable_Interface::StaticClass();
+		EXPECT_EQ(Damageable->GetPathName(), TEXT("/Script/Tessaryn.Damageable_Interface"));
+		EXPECT_TRUE(Damageable->HasAllClassFlags(CLASS_Abstract | CLASS_Interface));
+		UFunction* TakeDamage = Damageable->FindFunctionByName(FName(TEXT("TakeDamage")));
+		ASSERT_NE(TakeDamage, nullptr);
+		EXPECT_TRUE(TakeDamage->HasAllFunctionFlags(FUNC_BlueprintCallable | FUNC_BlueprintEvent));
+		ASSERT_EQ(TakeDamage->GetOwnProperties().Num(), 2);
+		const FObjectProperty* Caller = CastField<FObjectProperty>(TakeDamage->GetOwnProperties()[0]);
+		ASSERT_NE(Caller, nullptr);
+		EXPECT_EQ(Caller->GetFName(), FName(TEXT("Caller")));
+		EXPECT_EQ(Caller->PropertyClass, AActor::StaticClass());
+		EXPECT_EQ(TakeDamage->GetOwnProperties()[1]->GetFName(), FName(TEXT("Damage")));
+		EXPECT_NE(CastField<FFloatProperty>(TakeDamage->GetOwnProperties()[1]), nullptr);
+	}
+
 	TEST(DamageInterface, ReachesTheContentThatImplementsIt)
 	{
 		static AActor* SeenCaller = nullptr;

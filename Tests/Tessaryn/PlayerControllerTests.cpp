@@ -213,7 +213,16 @@ TEST(PlayerController, ReflectionShowsWhatTheContentMayUse)
 	EXPECT_EQ(Class->GetPathName(), TEXT("/Script/Tessaryn.Game_PlayerController"));
 	EXPECT_EQ(Class->GetConfigName(), FName(TEXT("Game")));
 	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Transient));
+	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_NotPlaceable)) << "as every controller";
 	EXPECT_EQ(Class->FindPropertyByName(FName(TEXT("OnSkipCutsceneEvent"))), nullptr) << "native only";
+	// The skip event's type is the package's all the same, so a cutscene's SkipCutscene can be bound to it by name.
+	UFunction* Skip = FOnSkipCutscene::StaticSignature();
+	EXPECT_EQ(Skip->GetName(), TEXT("OnSkipCutscene__DelegateSignature"));
+	EXPECT_EQ(Skip->GetPackage(), Class->GetPackage());
+	ASSERT_EQ(Skip->GetOwnProperties().Num(), 1);
+	// Names compare as the engine compares them, whatever case another parameter of that name was first spelt in.
+	EXPECT_EQ(Skip->GetOwnProperties()[0]->GetFName(), FName(TEXT("skipAll")));
+	EXPECT_NE(CastField<FBoolProperty>(Skip->GetOwnProperties()[0]), nullptr);
 	for (const TCHAR* Callable : {TEXT("ActivationController"), TEXT("DeactivationController"), TEXT("CreateNew_Mission")})
 	{
 		EXPECT_TRUE(Class->FindFunctionByName(FName(Callable))->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << *FString(Callable);

@@ -96,6 +96,17 @@ namespace
 			Press("Enter");
 		}
 
+		/** The start-up splash screen goes at a key press and leaves the main menu; true when it went. */
+		bool DismissSplashScreen() const
+		{
+			if (!WaitFor("WBP_SplashScreen_C_0 (layer 10)"))
+			{
+				return false;
+			}
+			Press("x");
+			return WaitFor("WBP_SplashScreen_C_0 (layer 10)", false, 2.0);
+		}
+
 		std::string Socket;
 		Fs::path Dir;
 		bool bStarted = false;
@@ -155,10 +166,7 @@ TEST_F(TerminalTest, ATerminalTooSmallToDrawInGetsAOneLineMessage)
 
 TEST_F(TerminalTest, TheDialogIsDrawnOverThePauseMenuAndKeepsTheFocusWhileShown)
 {
-	// The start-up splash screen goes at a key press and leaves the main menu.
-	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)")) << Screen();
-	Press("x");
-	ASSERT_TRUE(WaitFor("WBP_SplashScreen_C_0 (layer 10)", false, 2.0)) << Screen();
+	ASSERT_TRUE(DismissSplashScreen()) << Screen();
 	Command("ke GameInstance OpenClosePauseMenu");
 	ASSERT_TRUE(WaitFor("> [ New Game ]")) << Screen();
 	EXPECT_EQ(Screen().find(" DialogFrame "), std::string::npos) << "hidden until asked\n"
@@ -176,6 +184,29 @@ TEST_F(TerminalTest, TheDialogIsDrawnOverThePauseMenuAndKeepsTheFocusWhileShown)
 	Press("Enter");
 	EXPECT_TRUE(WaitFor(" DialogFrame ", false)) << Screen();
 	EXPECT_TRUE(WaitFor("> [ New Game ]")) << Screen();
+	Press("C-c");
+	EXPECT_TRUE(WaitFor("exit=0")) << Screen();
+}
+
+TEST_F(TerminalTest, EscapeOpensThePauseMenuAndPausesAndAgainClosesItAndTheGameGoesOn)
+{
+	ASSERT_TRUE(DismissSplashScreen()) << Screen();
+	// The main menu is for the mouse.
+	Command("get PlayerController bShowMouseCursor");
+	EXPECT_TRUE(WaitFor("BP_PlayerController_C_0.bShowMouseCursor = true")) << Screen();
+
+	Press("Escape");
+	ASSERT_TRUE(WaitFor("WBP_PauseMenu_C_0 (layer 6)")) << Screen();
+	EXPECT_TRUE(WaitFor("LogPause: Paused")) << Screen();
+	EXPECT_TRUE(WaitFor("(paused)")) << "the status line\n"
+									 << Screen();
+	// A terminal reports no release: a second press while the key is still held down would be the same press.
+	std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+	Press("Escape");
+	ASSERT_TRUE(WaitFor("WBP_PauseMenu_C_0 (layer 6)", false)) << Screen();
+	EXPECT_TRUE(WaitFor("LogPause: Unpaused")) << Screen();
+	EXPECT_TRUE(WaitFor("(paused)", false)) << Screen();
+	EXPECT_NE(Screen().find("WBP_MainMenu_C_0 (layer 0)"), std::string::npos) << Screen();
 	Press("C-c");
 	EXPECT_TRUE(WaitFor("exit=0")) << Screen();
 }
