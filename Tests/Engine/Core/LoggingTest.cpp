@@ -73,6 +73,31 @@ TEST(Logging, LinesCarryFrameAndCategory)
 	EXPECT_EQ(Capture.MessagesOf(TEXT("logcoretest")), TArray<FString>({TEXT("Hello World 7"), TEXT("Careful")}));
 }
 
+TEST(Logging, NumbersPrintWithSixSignificantDigitsAndNoRoundingNoise)
+{
+	struct FCase
+	{
+		double Value;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+		{0.25, "0.25"},
+		{2030.0, "2030"},
+		{-300.0, "-300"},
+		{1234.5678, "1234.57"},
+		{123456789.0, "1.23457e+08"},
+		{0.00001, "1e-05"},
+		// What a turn by 90 degrees leaves of an axis, and -0, print as 0.
+		{600.0 * 6.123233995736766e-17, "0"},
+		{-4e-7, "0"},
+		{-0.0, "0"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(FMsg::FormatNumber(Case.Value), FString(Case.Expected)) << Case.Value;
+	}
+}
+
 TEST(Logging, CapturesSeeOnlyTheirOwnLifetimeAndNest)
 {
 	UE_LOG(LogCoreTest, Log, TEXT("before"));

@@ -94,8 +94,8 @@ static bool ImportEnumerator(const UEnum& Enum, const FString& Text, int64& OutV
 
 static FString FormatNumber(double Value)
 {
-	// Up to six significant digits, the way the log prints numbers.
-	return FString::Printf(TEXT("%g"), Value);
+	// Property values are shown in log lines: `get`, `ke` results, raised events.
+	return FMsg::FormatNumber(Value);
 }
 
 // Bool

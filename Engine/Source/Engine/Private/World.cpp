@@ -18,15 +18,9 @@ DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Log, All);
 
 namespace
 {
-	/** Up to six significant digits, and no "-0". */
-	FString FormatNumber(double Value)
-	{
-		return FString::Printf(TEXT("%g"), Value + 0.0);
-	}
-
 	FString FormatTriple(double A, double B, double C)
 	{
-		return TEXT("(") + FormatNumber(A) + TEXT(", ") + FormatNumber(B) + TEXT(", ") + FormatNumber(C) + TEXT(")");
+		return TEXT("(") + FMsg::FormatNumber(A) + TEXT(", ") + FMsg::FormatNumber(B) + TEXT(", ") + FMsg::FormatNumber(C) + TEXT(")");
 	}
 
 	bool IsNameTaken(ULevel* Level, FName Name)

@@ -13,12 +13,6 @@
 
 namespace
 {
-	/** Numbers as the log prints them: up to six significant digits. */
-	FString Number(float Value)
-	{
-		return FString::Printf(TEXT("%g"), Value);
-	}
-
 	/** A button's label: the first text inside it. */
 	FString ButtonLabel(const UButton* Button)
 	{
@@ -152,7 +146,7 @@ FString FViewportText::DescribeSlider(float Value, float MinValue, float MaxValu
 	const float Range = MaxValue - MinValue;
 	const float Fraction = Range > 0.0f ? FMath::Clamp((Value - MinValue) / Range, 0.0f, 1.0f) : 0.0f;
 	const int32 Filled = (int32)std::lround(Fraction * (float)BarWidth);
-	return FString::Printf(TEXT("[%s%s] %s"), *FString::ChrN(Filled, '='), *FString::ChrN(BarWidth - Filled, '-'), *Number(Value));
+	return FString::Printf(TEXT("[%s%s] %s"), *FString::ChrN(Filled, '='), *FString::ChrN(BarWidth - Filled, '-'), *FMsg::FormatNumber(Value));
 }
 
 TArray<FViewportText::FPanel> FViewportText::Describe(const UGameViewportClient* Viewport)

@@ -5,6 +5,7 @@
 #include "Templates/UnrealTemplate.h"
 #include "Misc/CString.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -110,4 +111,11 @@ ELogVerbosity::Type ParseLogVerbosityFromString(const FString& VerbosityString)
 		return ELogVerbosity::All;
 	}
 	return ELogVerbosity::NoLogging;
+}
+
+FString FMsg::FormatNumber(double Value)
+{
+	// Noise below the sixth decimal, and -0 with it, prints as 0.
+	const double Shown = std::fabs(Value) < 0.5e-6 ? 0.0 : Value;
+	return FString::Printf(TEXT("%g"), Shown);
 }

@@ -20,6 +20,10 @@ struct FMsg
 
 	// "[Frame]Category: Message" for the current frame.
 	static CORE_API FString FormatLine(const FLogCategoryBase& Category, const FString& Message);
+
+	// A number as log lines print it: up to six significant digits (0.25, 2030), never "-0", and zero for
+	// what lies below the sixth decimal, as the engine's fixed-point text has it (cos 90 degrees is 6e-17).
+	static CORE_API FString FormatNumber(double Value);
 };
 
 // Declares a category in a header; DEFINE_LOG_CATEGORY(Name) in one source file defines it.
