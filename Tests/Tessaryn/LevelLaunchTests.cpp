@@ -370,6 +370,10 @@ TEST_F(LevelLaunchTest, TheStatusLineNamesTheShownLevelAndWhereThePlayerStands)
 	EXPECT_EQ(FWorldText::DescribeWhere(World), FString::Printf(TEXT("TestMap | %s at (%.0f, %.0f, %.0f)"), *Pawn, At.X, At.Y, At.Z));
 	Show(TEXT("Level_B"));
 	EXPECT_TRUE(FWorldText::DescribeWhere(World).StartsWith(TEXT("Level_B | "))) << *FWorldText::DescribeWhere(World);
+	// Whole units, and never a "-0" for a hero a hair below zero.
+	APawn* Hero = World->GetFirstPlayerController()->GetPawn();
+	Hero->SetActorLocation(FVector(-0.3, 1.5, -0.2));
+	EXPECT_EQ(FWorldText::DescribeWhere(World), FString::Printf(TEXT("Level_B | %s at (0, 2, 0)"), *Hero->GetName()));
 	EXPECT_EQ(FWorldText::DescribeWhere(nullptr), TEXT("no map"));
 }
 

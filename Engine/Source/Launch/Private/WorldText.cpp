@@ -31,7 +31,7 @@ namespace
 		}
 		// Whole units are close enough for a player to find the way.
 		const FVector Location = Pawn->GetActorLocation();
-		return FString::Printf(TEXT("%s at (%.0f, %.0f, %.0f)"), *Pawn->GetName(), Location.X + 0.0, Location.Y + 0.0, Location.Z + 0.0);
+		return FString::Printf(TEXT("%s at (%d, %d, %d)"), *Pawn->GetName(), FMath::RoundToInt(Location.X), FMath::RoundToInt(Location.Y), FMath::RoundToInt(Location.Z));
 	}
 } // namespace
 
