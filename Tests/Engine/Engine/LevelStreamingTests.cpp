@@ -6,13 +6,13 @@
 #include "Kismet/GameplayStatics.h"
 #include "Logging/LogCapture.h"
 #include "StreamingTestFixtures.h"
+#include "WorldTestFixture.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	constexpr float FrameSeconds = 1.0f / 60.0f;
 	const FName Alpha(TEXT("Alpha"));
 	const FName Beta(TEXT("Beta"));
 
@@ -20,17 +20,12 @@ namespace
 	 * A world begun play on a map with two streaming levels: Alpha takes three frames to load and
 	 * holds two fixture actors, Beta loads at the next frame and holds one.
 	 */
-	class FLevelStreamingTest : public testing::Test
+	class FLevelStreamingTest : public FWorldTestBase
 	{
 	protected:
 		void SetUp() override
 		{
-			UObjectBuildAll();
-			static int32 WorldCount = 0;
-			GameInstance = NewObject<UGameInstance>();
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(GameInstance, FName(FString::Printf(TEXT("StreamingTest%d"), WorldCount++)), false);
-			GameInstance->SetWorld(World);
+			FWorldTestBase::SetUp();
 			Map = NewObject<UMapAsset>(World);
 			const FString ActorPath = AStreamingFixtureActor::StaticClass()->GetPathName();
 			FMapStreamingLevel& AlphaLevel = Map->AddStreamingLevel(Alpha, 3);
@@ -41,20 +36,6 @@ namespace
 			World->BeginPlay();
 			Target = NewObject<ULatentFixtureTarget>(World);
 			AStreamingFixtureActor::EndPlays = 0;
-		}
-
-		void TearDown() override
-		{
-			GameInstance->RemoveFromRoot();
-			CollectGarbage();
-		}
-
-		void Tick(int32 Frames = 1)
-		{
-			for (int32 Frame = 0; Frame < Frames; ++Frame)
-			{
-				World->Tick(FrameSeconds);
-			}
 		}
 
 		FLatentActionInfo Info(int32 Linkage, int32 UUID = 1) const
@@ -87,8 +68,6 @@ namespace
 			return Count;
 		}
 
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
 		UMapAsset* Map = nullptr;
 		ULatentFixtureTarget* Target = nullptr;
 	};
