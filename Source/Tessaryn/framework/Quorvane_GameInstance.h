@@ -51,8 +51,7 @@ class TESSARYN_API UQuorvane_GameInstance : public UGameInstance, public IManagm
 
 	// The menus start a new game with the first level of the list; the controller's start-up sets
 	// the master sound mix as the base mix.
-	friend class UUW_MainMenu;
-	friend class UUW_PauseMenu;
+	friend struct FMenuControls;
 	friend class AGame_PlayerController;
 
 public:

@@ -2,8 +2,8 @@
 
 #include "Components/Button.h"
 #include "Components/Slider.h"
-#include "GameFramework/PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "ui/MenuControls.h"
 
 void UUW_MainMenu::NativeConstruct()
 {
@@ -18,36 +18,20 @@ void UUW_MainMenu::NativeConstruct()
 		SoundVolumeSlider->OnValueChanged.AddDynamic(this, &UUW_MainMenu::OnMasterVolumeChanged);
 	}
 	Quorvane_GameInstance = Cast<UQuorvane_GameInstance>(GetGameInstance());
-	// Setting the value fires no change, so showing the menu writes nothing to the settings slot. A
-	// layout without the slider just shows no volume.
-	if (Quorvane_GameInstance && SoundVolumeSlider)
-	{
-		SoundVolumeSlider->SetValue(Quorvane_GameInstance->GetMasterVolume());
-	}
+	FMenuControls::ShowMasterVolume(Quorvane_GameInstance, SoundVolumeSlider);
 }
 
 void UUW_MainMenu::OnExitGameButtonClicked()
 {
-	if (APlayerController* PlayerController = GetOwningPlayer())
-	{
-		PlayerController->ConsoleCommand(TEXT("quit"), true);
-	}
+	FMenuControls::QuitGame(this);
 }
 
 void UUW_MainMenu::OnMasterVolumeChanged(float Value)
 {
-	// The slider's own value is stored, clamped as the game instance clamps every volume.
-	if (Quorvane_GameInstance && SoundVolumeSlider)
-	{
-		Quorvane_GameInstance->SetMasterVolume(SoundVolumeSlider->GetValue());
-	}
+	FMenuControls::StoreMasterVolume(Quorvane_GameInstance, SoundVolumeSlider);
 }
 
 void UUW_MainMenu::StartNewGame()
 {
-	// With no level configured there is nothing to start.
-	if (Quorvane_GameInstance && Quorvane_GameInstance->Levels_is_Linkage.Num() > 0)
-	{
-		Quorvane_GameInstance->Launch_NewLevel(Quorvane_GameInstance->Levels_is_Linkage[0], 0);
-	}
+	FMenuControls::StartFirstLevel(Quorvane_GameInstance);
 }

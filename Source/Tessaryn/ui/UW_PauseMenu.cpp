@@ -2,8 +2,8 @@
 
 #include "Components/Button.h"
 #include "Components/Slider.h"
-#include "GameFramework/PlayerController.h"
 #include "framework/Quorvane_GameInstance.h"
+#include "ui/MenuControls.h"
 #include "ui/UW_DialogFrame.h"
 
 void UUW_PauseMenu::NativeConstruct()
@@ -23,11 +23,7 @@ void UUW_PauseMenu::NativeConstruct()
 		SoundVolumeSlider->OnValueChanged.AddDynamic(this, &UUW_PauseMenu::OnMasterVolumeChanged);
 	}
 	Quorvane_GameInstance = Cast<UQuorvane_GameInstance>(GetGameInstance());
-	// Setting the value fires no change, so opening the menu writes nothing to the settings slot.
-	if (Quorvane_GameInstance && SoundVolumeSlider)
-	{
-		SoundVolumeSlider->SetValue(Quorvane_GameInstance->GetMasterVolume());
-	}
+	FMenuControls::ShowMasterVolume(Quorvane_GameInstance, SoundVolumeSlider);
 }
 
 void UUW_PauseMenu::OnStartNewGameButtonClicked()
@@ -42,19 +38,12 @@ void UUW_PauseMenu::OnStartNewGameButtonClicked()
 
 void UUW_PauseMenu::OnExitGameButtonClicked()
 {
-	if (APlayerController* PlayerController = GetOwningPlayer())
-	{
-		PlayerController->ConsoleCommand(TEXT("quit"), true);
-	}
+	FMenuControls::QuitGame(this);
 }
 
 void UUW_PauseMenu::OnMasterVolumeChanged(float Value)
 {
-	// The slider's own value is stored, clamped as the game instance clamps every volume.
-	if (Quorvane_GameInstance && SoundVolumeSlider)
-	{
-		Quorvane_GameInstance->SetMasterVolume(SoundVolumeSlider->GetValue());
-	}
+	FMenuControls::StoreMasterVolume(Quorvane_GameInstance, SoundVolumeSlider);
 }
 
 void UUW_PauseMenu::ReceivedAnswer_NewGame(bool Answer)
@@ -66,10 +55,7 @@ void UUW_PauseMenu::ReceivedAnswer_NewGame(bool Answer)
 	if (Answer)
 	{
 		// The game stays paused: the new level waits behind the loading screen until the next pause action.
-		if (Quorvane_GameInstance && Quorvane_GameInstance->Levels_is_Linkage.Num() > 0)
-		{
-			Quorvane_GameInstance->Launch_NewLevel(Quorvane_GameInstance->Levels_is_Linkage[0], 0);
-		}
+		FMenuControls::StartFirstLevel(Quorvane_GameInstance);
 		Pre_ClosePauseMenu();
 	}
 	else
